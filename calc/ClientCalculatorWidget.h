@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Ui_ClientCalculatorWidgetUI.h"
+
+#include <QWidget>
+
+namespace KavrinGUIToolkit {
+class CIntValidator;
+}
+
+namespace kiv {
+
+/// The "Client" tab of the calculator pane (Chinese interface): Calculate
+/// estimates the client workstations the current task needs for the chosen
+/// client software, shows the number in a field the planner may type over,
+/// and stores it as the task's client result.
+class ClientCalculatorWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ClientCalculatorWidget(QWidget *parent = nullptr);
+    ~ClientCalculatorWidget() override;
+    Q_DISABLE_COPY_MOVE(ClientCalculatorWidget)
+
+    void setTaskName(const QString &name) { m_taskName = name; }
+    QString taskName() const { return m_taskName; }
+
+    /// Shows the task's stored number (blank when it has none enabled).
+    void loadResult();
+    /// Blanks the field; touches no file.
+    void clearResult();
+
+private slots:
+    void onCalculate();
+    void slotClientChanged(int index);
+    void slotClientCountChanged(const QString &text);
+
+private:
+    void init();
+    void showNumber(const QString &text);
+    /// Stores the field's number with @p enabled as the result's flag and the
+    /// client software shown; tells the planner when the task list cannot be
+    /// written.
+    void saveResult(bool enabled);
+
+    Ui_ClientCalculatorWidgetUI m_ui;
+    KavrinGUIToolkit::CIntValidator *m_validator = nullptr;
+    QString m_taskName;
+};
+
+} // namespace kiv
