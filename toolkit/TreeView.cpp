@@ -3,6 +3,7 @@
 #include "HeaderView.h"
 #include "PixmapDelegate.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace KavrinGUIToolkit {
@@ -30,10 +31,25 @@ bool CTreeView::IsAutoChangeCheckbox() const
     return m_header->IsAutoChangeCheckbox();
 }
 
+void CTreeView::SetCurrentIsChosen(bool on)
+{
+    m_currentIsChosen = on;
+}
+
+void CTreeView::keepChosenRow()
+{
+    if (m_currentIsChosen && currentIndex() != QModelIndex(m_chosen))
+        setCurrentIndex(m_chosen);
+}
+
 void CTreeView::mousePressEvent(QMouseEvent *event)
 {
     m_clicks.Press(this, event);
+    m_chosen = currentIndex();
+    // The base press still runs: it starts the click that the release
+    // completes, and a delegate's check box needs it.
     QTreeView::mousePressEvent(event);
+    keepChosenRow();
 }
 
 void CTreeView::mouseReleaseEvent(QMouseEvent *event)
@@ -51,12 +67,23 @@ void CTreeView::mouseReleaseEvent(QMouseEvent *event)
 void CTreeView::mouseMoveEvent(QMouseEvent *event)
 {
     QTreeView::mouseMoveEvent(event);
+    if (event->buttons() != Qt::NoButton)
+        keepChosenRow();
     // A hand over an icon tells the planner it can be clicked.
     const QPoint pos = event->position().toPoint();
     const bool onIcon = CPixmapDelegate::IconHit(this, indexAt(pos), pos) != NoIconRole;
     const Qt::CursorShape shape = onIcon ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (viewport()->cursor().shape() != shape)
         viewport()->setCursor(shape);
+}
+
+void CTreeView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex before = currentIndex().siblingAtColumn(0);
+    QTreeView::keyPressEvent(event);
+    const QModelIndex now = currentIndex();
+    if (m_currentIsChosen && now.isValid() && now.siblingAtColumn(0) != before)
+        emit SignalClicked(now);
 }
 
 } // namespace KavrinGUIToolkit
