@@ -11,11 +11,12 @@ if [ ! -f "$log" ]; then
 fi
 echo "reliability counts ($log):"
 # The kill test and the cut-off writes print "name<TAB>count" lines, under the
-# name of their CTest run (a test runs again under a test switch, as
-# <test>-no-tmpfile); the fuzz prints its inputs per reader.
+# name of their CTest run (a test runs again under each test switch of the
+# file layer, as <test>_no_tmpfile and <test>_no_hard_links); the fuzz prints
+# its inputs per reader.
 awk -F'\t' '
   /^[0-9]+\/[0-9]+ Test: / { test = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", test) }
-  /^(seed|kills|edits under way at a kill|files checked|temporary files found and removed|cut-off temporary files found and removed|device files found set aside for a deletion|device files found under a second name of a rename|writes cut off)\t/ { printf "  %s, %s: %s\n", test, $1, $2 }
+  /^(seed|kills|edits under way at a kill|files checked|temporary files found and removed|cut-off temporary files found and removed|device files found set aside for a deletion|device files found under a second name of a rename|step records found|writes cut off)\t/ { printf "  %s, %s: %s\n", test, $1, $2 }
   /^QINFO  : TestReaderFuzz::.*inputs fuzzed$/ { line = $0; sub(/^QINFO  : TestReaderFuzz::[A-Za-z]*\(\) /, "", line); printf "  TestReaderFuzz, %s\n", line }
   /^QINFO  : TestDeviceFileReads::.*inputs fuzzed/ { line = $0; sub(/^QINFO  : TestDeviceFileReads::[A-Za-z]*\(\) /, "", line); printf "  TestDeviceFileReads, %s\n", line }
 ' "$log"
