@@ -166,6 +166,12 @@ bool ReadXmlDocument(QIODevice &device, QDomDocument *document, QString *message
     QByteArray bytes;
     if (!ReadXmlBytes(device, &bytes, message, line, column))
         return false;
+    return ParseXmlBytes(bytes, document, message, line, column);
+}
+
+bool ParseXmlBytes(const QByteArray &bytes, QDomDocument *document, QString *message, int *line,
+                   int *column)
+{
     QDomDocument parsed;
     QString error;
     int errorLine = 0;

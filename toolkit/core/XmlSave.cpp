@@ -451,16 +451,9 @@ bool isPlainElement(const QDomElement &element, QSet<QString> &plain)
     return true;
 }
 
-// True when the bytes EncodeDomDocument() gives for @p doc are sure to read
-// back, as they are made, without parsing them again: one root element, and
-// below it only elements and attributes with plain names and text. The
-// serialisation escapes markup in texts and attribute values, and
-// EncodeDomDocument() writes forbidden characters as U+FFFD and what GB2312
-// cannot hold as character references, which stand anywhere in a text or a
-// value. What is not sure (a comment, a CDATA section or a processing
-// instruction, which the serialisation writes as they are; other names;
-// another encoding) is parsed again before it is saved.
-bool readsBackAsMade(const QDomDocument &doc)
+} // namespace
+
+bool ReadsBackAsEncoded(const QDomDocument &doc)
 {
     const QString encoding = DeclaredEncoding(doc);
     if (!IsGb2312(encoding) && encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
@@ -500,10 +493,8 @@ bool readsBackAsMade(const QDomDocument &doc)
     }
 }
 
-} // namespace
-
-bool SaveDomDocument(const QDomDocument &doc, const QString &path, QString *error,
-                     SaveFailure *failure)
+bool SaveXmlBytes(const QByteArray &bytes, bool readsBack, const QString &path, QString *error,
+                  SaveFailure *failure)
 {
     auto fail = [&](const QString &why, SaveFailure kind) {
         if (error)
@@ -516,11 +507,6 @@ bool SaveDomDocument(const QDomDocument &doc, const QString &path, QString *erro
         *failure = SaveFailure::None;
     if (path.isEmpty())
         return fail(QStringLiteral("empty file name"), SaveFailure::Other);
-    QString why;
-    const QByteArray bytes = EncodeDomDocument(doc, &why);
-    if (bytes.isEmpty() && !why.isEmpty())
-        return fail(QStringLiteral("the document would not read back: ") + why,
-                    SaveFailure::WouldNotReadBack);
     // Last guards before the old file is replaced: bytes that would not read
     // back would lock the planner out of everything the file holds. The
     // reader's own limits first, by its own scan of the bytes.
@@ -528,10 +514,9 @@ bool SaveDomDocument(const QDomDocument &doc, const QString &path, QString *erro
     if (BrokenXmlLimit(bytes, &limit) != XmlLimit::None)
         return fail(QStringLiteral("the file would not be read again: ") + limit,
                     SaveFailure::BeyondReadLimits);
-    // A document of the program's usual kind reads back as it is made; any
-    // other is parsed again, as the readers parse it, which costs more than
-    // half of parsing it.
-    if (!readsBackAsMade(doc)) {
+    // Bytes not sure to read back as they are made are parsed again, as the
+    // readers parse them, which costs more than half of parsing them.
+    if (!readsBack) {
         QXmlStreamReader reader(bytes);
         PrepareXmlStreamReader(reader);
         while (!reader.atEnd())
@@ -542,6 +527,23 @@ bool SaveDomDocument(const QDomDocument &doc, const QString &path, QString *erro
         }
     }
     return SaveWholeFile(path, bytes, error, failure);
+}
+
+bool SaveDomDocument(const QDomDocument &doc, const QString &path, QString *error,
+                     SaveFailure *failure)
+{
+    if (path.isEmpty())
+        return SaveXmlBytes(QByteArray(), true, path, error, failure);
+    QString why;
+    const QByteArray bytes = EncodeDomDocument(doc, &why);
+    if (bytes.isEmpty() && !why.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the document would not read back: ") + why;
+        if (failure)
+            *failure = SaveFailure::WouldNotReadBack;
+        return false;
+    }
+    return SaveXmlBytes(bytes, ReadsBackAsEncoded(doc), path, error, failure);
 }
 
 bool IsXmlText(const QString &text)

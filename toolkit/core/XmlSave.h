@@ -47,12 +47,31 @@ KAVRIN_CORE_EXPORT bool IsXmlText(const QString &text);
 /// an instruction or a CDATA section beside text).
 KAVRIN_CORE_EXPORT QByteArray EncodeDomDocument(const QDomDocument &doc, QString *why = nullptr);
 
-/// Writes EncodeDomDocument(@p doc) to @p path atomically, through
-/// SaveWholeFile(), once the bytes are known to read back: they keep the
-/// reader's limits (BrokenXmlLimit()) and parse as the readers parse them.
-/// False, with the reason in @p error and its kind in @p failure, when they
-/// would not (BeyondReadLimits, WouldNotReadBack) or the file cannot be
-/// written; the old file is then left as it was.
+/// True when the bytes EncodeDomDocument() gives for @p doc are sure to read
+/// back, as they are made, without parsing them again: one root element, and
+/// below it only elements and attributes with plain names and text, in
+/// GB2312 or UTF-8. The serialisation escapes markup in texts and attribute
+/// values, and writes forbidden characters as U+FFFD and what GB2312 cannot
+/// hold as character references, which stand anywhere in a text or a value.
+/// What is not sure (a comment, a CDATA section or a processing instruction,
+/// which the serialisation writes as they are; other names; another
+/// encoding) has to be parsed again before it is saved.
+KAVRIN_CORE_EXPORT bool ReadsBackAsEncoded(const QDomDocument &doc);
+
+/// Writes @p bytes, a whole XML document, to @p path atomically, through
+/// SaveWholeFile(), once they are known to read back: they keep the reader's
+/// limits (BrokenXmlLimit()), and unless @p readsBack says they are sure to,
+/// they parse as the readers parse them. False, with the reason in @p error
+/// and its kind in @p failure, when they would not (BeyondReadLimits,
+/// WouldNotReadBack) or the file cannot be written; the old file is then
+/// left as it was.
+KAVRIN_CORE_EXPORT bool SaveXmlBytes(const QByteArray &bytes, bool readsBack, const QString &path,
+                                     QString *error = nullptr, SaveFailure *failure = nullptr);
+
+/// Writes EncodeDomDocument(@p doc) to @p path through SaveXmlBytes(); parsed
+/// again first unless ReadsBackAsEncoded(@p doc). False, with the reason in
+/// @p error and its kind in @p failure, when the document cannot be encoded
+/// (WouldNotReadBack) or SaveXmlBytes() fails.
 KAVRIN_CORE_EXPORT bool SaveDomDocument(const QDomDocument &doc, const QString &path,
                                         QString *error = nullptr, SaveFailure *failure = nullptr);
 
