@@ -89,6 +89,13 @@ public:
     /// exactly as the parser reads it. Unsure, with the entries read so far
     /// left behind, as soon as the bytes are of any other shape, well-formed
     /// or not: only the parser may then say what they hold.
+    /// Notes, as readPlain() goes, where each entry stands in the bytes,
+    /// instead of reading the entries' fields.
+    void noteSpans(QVector<std::pair<qsizetype, qsizetype>> *spans) { m_spans = spans; }
+    /// True once readPlain() found text other than white space directly
+    /// under the root element.
+    bool rootHoldsText() const { return m_rootText; }
+
     Plain readPlain(const QByteArray &bytes)
     {
         static const QByteArray declaration = KavrinGUIToolkit::XmlDeclarationBytes(
@@ -110,6 +117,8 @@ public:
                 // Text outside the root element is for the parser to refuse.
                 if (m_open.empty())
                     return Plain::Unsure;
+                if (m_open.size() == 1)
+                    m_rootText = true;
                 // Every character is checked, read or not: one the parser
                 // would not take makes the whole file damaged.
                 QString *const field = m_open.back().text;
@@ -121,6 +130,7 @@ public:
             }
             // A tag: <Name>, <Name/> or </Name>, with nothing inside it but
             // blanks before its end.
+            const qsizetype tagAt = p - bytes.constData();
             ++p;
             const bool closing = p < last && *p == '/';
             if (closing)
@@ -137,9 +147,12 @@ public:
             if (tag.isEmpty() || p == last || *p != '>')
                 return Plain::Unsure;
             ++p;
+            const qsizetype endAt = p - bytes.constData();
             if (closing) {
                 if (m_open.empty() || m_open.back().name != tag)
                     return Plain::Unsure;
+                if (m_spans && m_open.size() == 2)
+                    m_spans->last().second = endAt;
                 end();
             } else {
                 name.resize(tag.size());
@@ -147,6 +160,8 @@ public:
                     name[i] = char16_t(uchar(tag[i]));
                 if (!startElement(QStringView(name.constData(), name.size()), tag))
                     return Plain::Refused;
+                if (m_spans && m_open.size() == 2)
+                    m_spans->append({tagAt, endAt});
                 if (empty)
                     end();
             }
@@ -367,9 +382,10 @@ private:
     {
         const int depth = int(m_open.size()) + 1;
         QString *text = nullptr;
-        if (depth == 2)
+        // Where the entries stand, when noted, is all that is read.
+        if (!m_spans && depth == 2)
             beginEntry();
-        else if (depth > 2)
+        else if (!m_spans && depth > 2)
             text = claim(name, depth);
         m_open.push_back({text, raw});
     }
@@ -378,6 +394,8 @@ private:
     {
         const int depth = int(m_open.size());
         m_open.pop_back();
+        if (m_spans)
+            return;
         if (depth == 2) {
             endEntry();
             return;
@@ -506,6 +524,8 @@ private:
     const DeviceParts m_parts;
     QVector<DeviceRecord> &m_out;
     bool m_rootSeen = false;
+    QVector<std::pair<qsizetype, qsizetype>> *m_spans = nullptr;
+    bool m_rootText = false;
     std::optional<QStringDecoder> m_decoder;
     // Each open element: where its first text goes, null when nowhere (or
     // once it went); and for the scan, its name as the bytes spell it, for
@@ -564,6 +584,20 @@ XmlFileProblem streamDeviceRecords(const QString &path, DeviceParts parts,
             return XmlFileProblem::Damaged;
         }
     }
+    const bool read = readDeviceRecords(bytes, parts, out, reader);
+    if (!read) {
+        qCDebug(lcCore) << "file does not parse or is not a device list, left untouched:" << path;
+        return XmlFileProblem::Damaged;
+    }
+    if (stamp)
+        *stamp = taker.finish(bytes);
+    return XmlFileProblem::None;
+}
+
+bool readDeviceRecords(const QByteArray &bytes, DeviceParts parts, QVector<DeviceRecord> &out,
+                       DeviceFileReader *reader)
+{
+    out.clear();
     // Files the program saved take the plain scan; any other is left to
     // the parser, from the start.
     DeviceFileReader used = DeviceFileReader::Scan;
@@ -577,13 +611,27 @@ XmlFileProblem streamDeviceRecords(const QString &path, DeviceParts parts,
     if (reader)
         *reader = used;
     if (plain == EntryReader::Plain::Refused) {
-        qCDebug(lcCore) << "file does not parse or is not a device list, left untouched:" << path;
         out.clear();
-        return XmlFileProblem::Damaged;
+        return false;
     }
-    if (stamp)
-        *stamp = taker.finish(bytes);
-    return XmlFileProblem::None;
+    return true;
+}
+
+bool scanDeviceEntries(const QByteArray &bytes, XmlEntrySpans &spans)
+{
+    spans = XmlEntrySpans();
+    QVector<DeviceRecord> records;
+    EntryReader reader({}, records);
+    reader.noteSpans(&spans.entries);
+    if (reader.readPlain(bytes) != EntryReader::Plain::Read || reader.rootHoldsText()) {
+        spans = XmlEntrySpans();
+        return false;
+    }
+    // The plain shape starts with the program's own declaration.
+    spans.declaration =
+        KavrinGUIToolkit::XmlDeclarationBytes(QLatin1String(KavrinGUIToolkit::kDataFileEncoding));
+    spans.root = kRoot;
+    return true;
 }
 
 KeptRecords &KeptRecords::instance()

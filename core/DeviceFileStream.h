@@ -24,6 +24,19 @@ XmlFileProblem streamDeviceRecords(const QString &path, DeviceParts parts,
                                    QVector<DeviceRecord> &out, FileStamp *stamp = nullptr,
                                    DeviceFileReader *reader = nullptr);
 
+/// Reads the device entries of a device file's @p bytes, as
+/// streamDeviceRecords() reads those of its file, into @p out (replaced).
+/// False, @p out empty, when the bytes are not those of a device list;
+/// @p reader (when given) says which reader read or refused them.
+bool readDeviceRecords(const QByteArray &bytes, DeviceParts parts, QVector<DeviceRecord> &out,
+                       DeviceFileReader *reader = nullptr);
+
+/// Whether the @p bytes of a device file may be read entry by entry (an
+/// XmlEntryScan for TaskDeviceFile): only bytes of the plain shape every file
+/// the program saves has, read by the same scan as readDeviceRecords(), with
+/// nothing but white space between the entries.
+bool scanDeviceEntries(const QByteArray &bytes, XmlEntrySpans &spans);
+
 /// Device entries streamed from files, kept for the next step that reads the
 /// same file while it is unchanged, within a fixed budget of estimated memory
 /// (a small fraction of what a parsed document of the file would cost).

@@ -35,14 +35,17 @@ void readStream(const XmlNode &node, DevStream &out)
 
 } // namespace
 
-TaskDeviceFile::TaskDeviceFile(const QString &taskName) : XmlDataFile(filePath(taskName), kRoot)
+// A task's file is read entry by entry: an edit then parses only the
+// entries it changes, and saves the others as they were read.
+TaskDeviceFile::TaskDeviceFile(const QString &taskName)
+    : XmlDataFile(filePath(taskName), kRoot, Opening::ReadOrCreate, scanDeviceEntries)
 {
     if (path().isEmpty())
         qCDebug(lcCore) << "refused task name for a device file:" << taskName;
 }
 
 TaskDeviceFile::TaskDeviceFile(const QString &taskName, Opening opening)
-    : XmlDataFile(filePath(taskName), kRoot, opening)
+    : XmlDataFile(filePath(taskName), kRoot, opening, scanDeviceEntries)
 {
 }
 
@@ -103,6 +106,10 @@ bool TaskDeviceFile::readRecords(const QString &taskName, DeviceParts parts,
 
 bool TaskDeviceFile::records(DeviceParts parts, QVector<DeviceRecord> &out)
 {
+    // A document as it was read or saved is scanned as its file would be.
+    if (const QByteArray *bytes = root().bytesAsRead();
+        bytes && readDeviceRecords(*bytes, parts, out))
+        return true;
     QVector<DeviceInfo> infos;
     out.clear();
     if (!devices(infos))
@@ -163,6 +170,8 @@ XmlNode TaskDeviceFile::deviceNode(int dev) const
 {
     if (dev < 0)
         return XmlNode();
+    if (root().isReadByEntry())
+        return root().childAt(dev);
     XmlNode node;
     if (m_cachedIndex >= 0 && dev >= m_cachedIndex) {
         node = m_cachedDevice;
@@ -178,9 +187,16 @@ XmlNode TaskDeviceFile::deviceNode(int dev) const
     return node;
 }
 
-XmlNode TaskDeviceFile::streamNode(int dev, int s) const
+XmlNode TaskDeviceFile::readNode(int dev) const
 {
-    return deviceNode(dev).childByName(kStreamList).childAt(s);
+    if (dev >= 0 && root().isReadByEntry())
+        return root().readChildAt(dev);
+    return deviceNode(dev);
+}
+
+XmlNode TaskDeviceFile::streamNode(const XmlNode &device, int s)
+{
+    return device.childByName(kStreamList).childAt(s);
 }
 
 bool TaskDeviceFile::setDeviceValue(int dev, const QString &tag, const QString &value)
@@ -190,7 +206,7 @@ bool TaskDeviceFile::setDeviceValue(int dev, const QString &tag, const QString &
 
 bool TaskDeviceFile::setStreamValue(int dev, int s, const QString &tag, const QString &value)
 {
-    return isOpen() && setChildText(streamNode(dev, s), tag, value);
+    return isOpen() && setChildText(streamNode(deviceNode(dev), s), tag, value);
 }
 
 // ---- devices ----
@@ -227,7 +243,7 @@ bool TaskDeviceFile::device(int dev, DeviceInfo &out)
         return false;
     static const QVector<QString> tags = {kDeviceType, kRemark,     kMainType,
                                           kCount,      kMainStream, kSubStream};
-    const XmlNode node = deviceNode(dev);
+    const XmlNode node = readNode(dev);
     if (node.isNull())
         return false;
     const QVector<XmlNode> v = node.childrenByName(tags);
@@ -269,8 +285,16 @@ bool TaskDeviceFile::totalCount(qint64 &count)
         return false;
     // In 64 bits: a hand-edited count near the int limit must not wrap the sum
     // negative and slip under the per-task limit.
-    for (XmlNode node = root().childAt(0); !node.isNull(); node = node.nextSiblingElement())
-        count += toInt(node.childByName(kCount));
+    QVector<DeviceRecord> read;
+    if (const QByteArray *bytes = root().bytesAsRead();
+        bytes && readDeviceRecords(*bytes, {}, read)) {
+        for (const DeviceRecord &record : std::as_const(read))
+            count += record.info.count;
+        return true;
+    }
+    const int n = root().childCount();
+    for (int i = 0; i < n; ++i)
+        count += toInt(readNode(i).childByName(kCount));
     return true;
 }
 
@@ -320,7 +344,7 @@ bool TaskDeviceFile::recordPlan(int dev, QString &plan)
 {
     if (!isOpen())
         return false;
-    const XmlNode device = deviceNode(dev);
+    const XmlNode device = readNode(dev);
     if (device.isNull())
         return false;
     plan = device.childByName(kRecordPlan).text();
@@ -348,7 +372,7 @@ bool TaskDeviceFile::eventFren(int dev, QString &fren)
 {
     if (!isOpen())
         return false;
-    const XmlNode device = deviceNode(dev);
+    const XmlNode device = readNode(dev);
     if (device.isNull())
         return false;
     fren = device.childByName(kEventFren).text();
@@ -386,7 +410,7 @@ bool TaskDeviceFile::setStream(const DevStream &stream, int dev, int s)
 {
     if (!isOpen())
         return false;
-    const XmlNode node = streamNode(dev, s);
+    const XmlNode node = streamNode(deviceNode(dev), s);
     if (node.isNull())
         return false;
     setChildText(node, kUseCode, stream.useCode);
@@ -401,7 +425,7 @@ bool TaskDeviceFile::stream(int dev, int s, DevStream &out)
 {
     if (!isOpen())
         return false;
-    const XmlNode node = streamNode(dev, s);
+    const XmlNode node = streamNode(readNode(dev), s);
     if (node.isNull())
         return false;
     readStream(node, out);
@@ -412,7 +436,7 @@ bool TaskDeviceFile::streams(int dev, QVector<DevStream> &out)
 {
     if (!isOpen())
         return false;
-    const XmlNode device = deviceNode(dev);
+    const XmlNode device = readNode(dev);
     if (device.isNull())
         return false;
     // One walk over the device's list: the calculators read every stream of
@@ -468,7 +492,7 @@ bool TaskDeviceFile::streamCountSum(int dev, qint64 &sum)
 {
     if (!isOpen())
         return false;
-    const XmlNode device = deviceNode(dev);
+    const XmlNode device = readNode(dev);
     if (device.isNull())
         return false;
     const XmlNode list = device.childByName(kStreamList);
@@ -501,7 +525,7 @@ bool TaskDeviceFile::accessory(int dev, const QString &block, const QString &typ
 {
     if (!isOpen())
         return false;
-    const XmlNode node = deviceNode(dev).childByName(block);
+    const XmlNode node = readNode(dev).childByName(block);
     if (node.isNull())
         return false;
     type = node.childByName(typeTag).text();

@@ -154,8 +154,12 @@ private:
     TaskDeviceFile(const QString &taskName, Opening opening);
     bool records(DeviceParts parts, QVector<DeviceRecord> &out);
     void forgetNodes() override;
+    /// The entry of device @p dev, for a change.
     XmlNode deviceNode(int dev) const;
-    XmlNode streamNode(int dev, int s) const;
+    /// The entry of device @p dev for a step that only reads it: not kept
+    /// for a change when the file is read entry by entry.
+    XmlNode readNode(int dev) const;
+    static XmlNode streamNode(const XmlNode &device, int s);
     bool setDeviceValue(int dev, const QString &tag, const QString &value);
     bool setStreamValue(int dev, int s, const QString &tag, const QString &value);
     bool setAccessory(int dev, const QString &block, const QString &typeTag,

@@ -232,8 +232,9 @@ bool readsBackAsWritten(const QString &text)
 
 } // namespace
 
-XmlDataFile::XmlDataFile(const QString &path, const QString &rootTag, Opening opening)
-    : m_path(path), m_rootTag(rootTag), m_opening(opening)
+XmlDataFile::XmlDataFile(const QString &path, const QString &rootTag, Opening opening,
+                         XmlEntryScan scan)
+    : m_path(path), m_rootTag(rootTag), m_opening(opening), m_scan(scan)
 {
     open();
 }
@@ -294,7 +295,7 @@ bool XmlDataFile::open()
     }
     m_loan = KeptDocuments::instance().noteRead(m_path);
     SaveFailure createFailure = SaveFailure::None;
-    m_open = openXmlDataFile(m_root, m_path, m_rootTag, &m_problem, &createFailure);
+    m_open = openXmlDataFile(m_root, m_path, m_rootTag, &m_problem, &createFailure, m_scan);
     m_lastError = openFailureText(m_problem, createFailure, m_path);
     if (!m_open)
         KeptDocuments::instance().drop(m_path, m_loan);

@@ -83,9 +83,10 @@ protected:
     };
 
     /// Opens the file at @p path, whose root element is @p rootTag. An empty
-    /// path names no file: the object stays closed.
+    /// path names no file: the object stays closed. With @p scan, a file the
+    /// scan takes is read entry by entry (XmlNode::read()).
     XmlDataFile(const QString &path, const QString &rootTag,
-                Opening opening = Opening::ReadOrCreate);
+                Opening opening = Opening::ReadOrCreate, XmlEntryScan scan = nullptr);
 
     /// What lastError() says after open() found @p problem with the file at
     /// @p path; empty for None.
@@ -117,6 +118,7 @@ private:
     QString m_rootTag;
     XmlNode m_root;
     Opening m_opening = Opening::ReadOrCreate;
+    XmlEntryScan m_scan = nullptr;
     bool m_open = false;
     bool m_dirty = false;
     bool m_saveFailed = false;

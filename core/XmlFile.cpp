@@ -20,13 +20,14 @@ XmlFileProblem openExistingDataFile(QFile &file, const QString &path)
     return problem;
 }
 
-XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag)
+XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
+                               XmlEntryScan scan)
 {
     QFile file;
     if (const XmlFileProblem problem = openExistingDataFile(file, path);
         problem != XmlFileProblem::None)
         return problem;
-    root.read(file);
+    root.read(file, scan);
     if (!root.parsed()) {
         qCDebug(lcCore) << "file does not parse, left untouched:" << path;
         return XmlFileProblem::Damaged;
@@ -42,7 +43,8 @@ XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString
 }
 
 bool openXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
-                     XmlFileProblem *problem, KavrinGUIToolkit::SaveFailure *createFailure)
+                     XmlFileProblem *problem, KavrinGUIToolkit::SaveFailure *createFailure,
+                     XmlEntryScan scan)
 {
     XmlFileProblem found = XmlFileProblem::None;
     KavrinGUIToolkit::SaveFailure failure = KavrinGUIToolkit::SaveFailure::None;
@@ -51,14 +53,14 @@ bool openXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
     // Only a regular file counts as empty: a pipe or a device has no size
     // either, and is read, as damaged, rather than replaced.
     if (state != FileState::Missing && (state != FileState::Regular || size > 0)) {
-        found = readXmlDataFile(root, path, rootTag);
+        found = readXmlDataFile(root, path, rootTag, scan);
     } else {
         XmlNode fresh;
         fresh.createRoot(rootTag);
         if (!fresh.save(path, nullptr, &failure))
             found = XmlFileProblem::Missing;
         else
-            found = readXmlDataFile(root, path, rootTag);
+            found = readXmlDataFile(root, path, rootTag, scan);
     }
     if (problem)
         *problem = found;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "XmlNode.h"
+
 #include <XmlFileProblem.h>
 
 #include <QString>
 
 class QFile;
-class XmlNode;
 
 namespace KavrinGUIToolkit {
 enum class SaveFailure;
@@ -23,7 +24,10 @@ XmlFileProblem openExistingDataFile(QFile &file, const QString &path);
 /// Reads the existing data file at @p path into @p root and checks that its
 /// root element is @p rootTag. Anything but None means the file must not be
 /// taken as data; @p root may then hold what was read of it. Never writes.
-XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag);
+/// With @p scan, a file the scan takes is read entry by entry
+/// (XmlNode::read()).
+XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
+                               XmlEntryScan scan = nullptr);
 
 /// Opens the program's XML data file at @p path into @p root. A missing or
 /// empty (0-byte regular) file is created with the declaration and an empty
@@ -33,6 +37,8 @@ XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString
 /// closed and never write it back.
 /// @p problem, when given, says why the result is false (None when true);
 /// @p createFailure, when given, why a missing file could not be created.
+/// @p scan as for readXmlDataFile().
 bool openXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
                      XmlFileProblem *problem = nullptr,
-                     KavrinGUIToolkit::SaveFailure *createFailure = nullptr);
+                     KavrinGUIToolkit::SaveFailure *createFailure = nullptr,
+                     XmlEntryScan scan = nullptr);

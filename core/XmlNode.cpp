@@ -1,5 +1,7 @@
 #include "XmlNode.h"
 
+#include "XmlEntries.h"
+
 #include <File.h>
 #include <XmlRead.h>
 #include <XmlSave.h>
@@ -8,9 +10,27 @@
 #include <QDomText>
 #include <QFile>
 
-XmlNode::XmlNode(const QDomElement &element, const QDomDocument &document)
-    : m_element(element), m_document(document)
+XmlNode::XmlNode(const QDomElement &element, const QDomDocument &document,
+                 std::shared_ptr<XmlEntries> entries)
+    : m_element(element), m_document(document), m_entries(std::move(entries))
 {
+}
+
+XmlNode XmlNode::entryNode(const QDomDocument &entry) const
+{
+    if (entry.isNull())
+        return XmlNode();
+    return XmlNode(entry.documentElement(), entry, m_entries);
+}
+
+bool XmlNode::isReadByEntry() const
+{
+    return m_entries && m_document == m_entries->rootDocument();
+}
+
+const QByteArray *XmlNode::bytesAsRead() const
+{
+    return isReadByEntry() ? m_entries->bytesAsRead() : nullptr;
 }
 
 bool XmlNode::load(const QString &path)
@@ -22,11 +42,19 @@ bool XmlNode::load(const QString &path)
     return true;
 }
 
-void XmlNode::read(QIODevice &device)
+void XmlNode::read(QIODevice &device, XmlEntryScan scan)
 {
+    m_entries.reset();
     // A fresh document keeps other nodes' handles on the previous one valid.
     QDomDocument doc;
-    m_parsed = KavrinGUIToolkit::ReadXmlDocument(device, &doc);
+    QByteArray bytes;
+    m_parsed = KavrinGUIToolkit::ReadXmlBytes(device, &bytes);
+    if (XmlEntrySpans spans; m_parsed && scan && scan(bytes, spans)) {
+        m_entries = std::make_shared<XmlEntries>(std::move(bytes), std::move(spans));
+        doc = m_entries->rootDocument();
+    } else {
+        m_parsed = m_parsed && KavrinGUIToolkit::ParseXmlBytes(bytes, &doc);
+    }
     m_document = doc;
     m_element = m_document.documentElement();
 }
@@ -34,11 +62,17 @@ void XmlNode::read(QIODevice &device)
 bool XmlNode::save(const QString &path, QString *error,
                    KavrinGUIToolkit::SaveFailure *failure) const
 {
+    if (isReadByEntry())
+        return m_entries->save(path, error, failure);
     return KavrinGUIToolkit::SaveDomDocument(m_document, path, error, failure);
 }
 
 bool XmlNode::createRoot(const QString &tag)
 {
+    if (m_entries) {
+        m_entries.reset();
+        m_document = QDomDocument();
+    }
     m_document.appendChild(m_document.createProcessingInstruction(
         QStringLiteral("xml"),
         KavrinGUIToolkit::XmlDeclarationData(QLatin1String(KavrinGUIToolkit::kDataFileEncoding))));
@@ -50,6 +84,8 @@ bool XmlNode::createRoot(const QString &tag)
 
 int XmlNode::childCount() const
 {
+    if (isReadByEntry())
+        return m_entries->count();
     int count = 0;
     for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isElement())
@@ -60,6 +96,8 @@ int XmlNode::childCount() const
 
 XmlNode XmlNode::childAt(int index) const
 {
+    if (isReadByEntry())
+        return entryNode(m_entries->take(index));
     if (m_element.isNull() || index < 0)
         return XmlNode();
     int i = 0;
@@ -71,6 +109,14 @@ XmlNode XmlNode::childAt(int index) const
         ++i;
     }
     return XmlNode();
+}
+
+XmlNode XmlNode::readChildAt(int index) const
+{
+    if (!isReadByEntry())
+        return childAt(index);
+    const QDomDocument entry = m_entries->peek(index);
+    return entry.isNull() ? XmlNode() : XmlNode(entry.documentElement(), entry);
 }
 
 namespace {
@@ -105,6 +151,17 @@ template <typename Visit> void walkDescendants(const QDomElement &root, Visit vi
 
 XmlNode XmlNode::childByName(const QString &tag) const
 {
+    if (isReadByEntry()) {
+        // In document order: each entry, then what it holds.
+        for (int i = 0; i < m_entries->count(); ++i) {
+            const XmlNode entry = childAt(i);
+            if (entry.tagIs(tag))
+                return entry;
+            if (XmlNode found = entry.childByName(tag); !found.isNull())
+                return found;
+        }
+        return XmlNode();
+    }
     if (m_element.isNull() || !m_element.hasChildNodes())
         return XmlNode();
     // First descendant element with the tag in document order, walked over
@@ -122,6 +179,11 @@ XmlNode XmlNode::childByName(const QString &tag) const
 QVector<XmlNode> XmlNode::childrenByName(const QVector<QString> &tags) const
 {
     QVector<XmlNode> found(tags.size());
+    if (isReadByEntry()) {
+        for (qsizetype i = 0; i < tags.size(); ++i)
+            found[i] = childByName(tags.at(i));
+        return found;
+    }
     if (m_element.isNull() || !m_element.hasChildNodes())
         return found;
     qsizetype missing = tags.size();
@@ -140,12 +202,18 @@ QVector<XmlNode> XmlNode::childrenByName(const QVector<QString> &tags) const
 
 XmlNode XmlNode::nextSiblingElement() const
 {
+    if (m_entries && !isReadByEntry()) {
+        const int index = m_entries->indexOf(m_document);
+        return index < 0 ? XmlNode() : entryNode(m_entries->take(index + 1));
+    }
     const QDomElement next = m_element.nextSiblingElement();
     return next.isNull() ? XmlNode() : XmlNode(next, m_document);
 }
 
 XmlNode XmlNode::addChild(const QString &tag)
 {
+    if (isReadByEntry())
+        return entryNode(m_entries->append(tag));
     XmlNode child;
     child.m_document = m_document;
     if (m_element.isNull())
@@ -157,7 +225,7 @@ XmlNode XmlNode::addChild(const QString &tag)
 
 bool XmlNode::setText(const QString &text)
 {
-    if (m_element.isNull())
+    if (m_element.isNull() || isReadByEntry())
         return false;
     for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isText()) {
@@ -194,6 +262,11 @@ bool XmlNode::getText(QString &text) const
 
 void XmlNode::removeChildAt(int index)
 {
+    // The root of a document read entry by entry holds its entries alone.
+    if (isReadByEntry()) {
+        m_entries->remove(index);
+        return;
+    }
     int i = 0;
     for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling(), ++i) {
         if (i == index) {
@@ -205,6 +278,13 @@ void XmlNode::removeChildAt(int index)
 
 bool XmlNode::removeChild(const XmlNode &child)
 {
+    if (isReadByEntry()) {
+        const int index = child.m_entries == m_entries ? m_entries->indexOf(child.m_document) : -1;
+        if (index < 0 || child.m_element != child.m_document.documentElement())
+            return false;
+        m_entries->remove(index);
+        return true;
+    }
     if (m_element.isNull() || child.m_element.isNull() || child.m_element.parentNode() != m_element)
         return false;
     m_element.removeChild(child.m_element);
@@ -213,6 +293,15 @@ bool XmlNode::removeChild(const XmlNode &child)
 
 void XmlNode::removeChildByTag(const QString &tag)
 {
+    if (isReadByEntry()) {
+        for (int i = 0; i < m_entries->count(); ++i) {
+            if (m_entries->nameAt(i) == tag) {
+                m_entries->remove(i);
+                return;
+            }
+        }
+        return;
+    }
     for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isElement() && n.toElement().tagName() == tag) {
             m_element.removeChild(n);
@@ -233,7 +322,7 @@ QString XmlNode::name() const
 
 bool XmlNode::setAttribute(const QString &name, const QString &value)
 {
-    if (m_element.isNull())
+    if (m_element.isNull() || isReadByEntry())
         return false;
     m_element.setAttribute(name, value);
     return true;

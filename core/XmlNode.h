@@ -1,15 +1,40 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 #include <QVector>
 
+#include <memory>
+#include <utility>
+
 class QIODevice;
+class XmlEntries;
 
 namespace KavrinGUIToolkit {
 enum class SaveFailure;
 }
+
+/// Where the elements directly under the root element stand in the bytes of
+/// a document that may be read entry by entry (XmlNode::read()).
+struct XmlEntrySpans
+{
+    /// The XML declaration the bytes start with, as it stands in them.
+    QByteArray declaration;
+    /// The root element's name, of ASCII letters, digits, '_', '-' and '.'.
+    QString root;
+    /// Each element under the root (an entry), in order: the offset of its
+    /// "<", and the offset just past its end.
+    QVector<std::pair<qsizetype, qsizetype>> entries;
+};
+
+/// Tells whether the bytes of a document, as ReadXmlBytes() gave them, may be
+/// read entry by entry, filling @p spans: only when they are well-formed,
+/// start with their declaration, the root element holds nothing but
+/// elements and white space, and each entry parses alone (with the
+/// declaration before it) into what the whole document holds of it.
+using XmlEntryScan = bool (*)(const QByteArray &bytes, XmlEntrySpans &spans);
 
 /// A DOM element paired with the document that owns it. Copies share the same
 /// nodes: a change made through one copy is seen through all of them.
@@ -26,8 +51,15 @@ public:
     /// the node as it was.
     bool load(const QString &path);
     /// Reads the rest of @p device, open for reading, into this node's
-    /// document, as load() does with a file.
-    void read(QIODevice &device);
+    /// document, as load() does with a file. With @p scan, bytes the scan
+    /// takes are read entry by entry: the root element at once, each element
+    /// under it (an entry) only once childAt() or addChild() on the root
+    /// hands it out for a change, and an entry no change touched is saved as
+    /// the bytes it was read from. A document of many entries then costs
+    /// little more than its bytes, instead of a parsed tree many times their
+    /// size. On such a root, setText() and setAttribute() are refused: the
+    /// root holds entries alone.
+    void read(QIODevice &device, XmlEntryScan scan = nullptr);
     /// True when the last load() parsed the whole file; false after a parse
     /// error (the document then holds only what was parsed before it).
     bool parsed() const { return m_parsed; }
@@ -45,6 +77,18 @@ public:
     bool isNull() const { return m_element.isNull(); }
     int childCount() const;
     XmlNode childAt(int index) const;
+    /// childAt() for a step that only reads: on the root of a document read
+    /// entry by entry, an entry not handed out for a change is parsed for
+    /// the reader alone and not kept, so a change made through the node is
+    /// not saved. Elsewhere the same as childAt().
+    XmlNode readChildAt(int index) const;
+    /// True on the root of a document read entry by entry.
+    bool isReadByEntry() const;
+    /// On the root of a document read entry by entry, while no entry was
+    /// handed out for a change, added or removed since it was read or last
+    /// saved: the bytes it was read from or saved as, which hold it as it
+    /// stands. Null otherwise.
+    const QByteArray *bytesAsRead() const;
     XmlNode childByName(const QString &tag) const;
     /// childByName() for several tags in one walk: element i of the result is
     /// the first descendant with tags[i] (a null node when there is none).
@@ -69,9 +113,16 @@ public:
     QString attribute(const QString &name, const QString &defaultValue = QString()) const;
 
 private:
-    XmlNode(const QDomElement &element, const QDomDocument &document);
+    XmlNode(const QDomElement &element, const QDomDocument &document,
+            std::shared_ptr<XmlEntries> entries = nullptr);
+    /// The node of entry @p entry of this root's document.
+    XmlNode entryNode(const QDomDocument &entry) const;
 
     QDomElement m_element;
     QDomDocument m_document;
     bool m_parsed = true;
+    // The entries of a document read entry by entry, on its root (whose
+    // element holds none of them) and on its entries, each an element of a
+    // document of its own.
+    std::shared_ptr<XmlEntries> m_entries;
 };
