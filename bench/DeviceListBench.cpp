@@ -21,8 +21,6 @@
 #include <WarningDlg.h>
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QTest>
 
 namespace {
 
@@ -33,17 +31,6 @@ constexpr double kEditGoal = 1.5;
 // benchmark task from another one.
 const QString kOtherTask = QStringLiteral("Other");
 constexpr int kOtherDevices = 8;
-
-// The cell editor the view has open, if any.
-QLineEdit *openEditor(KavrinGUIToolkit::CTreeView *view)
-{
-    for (QLineEdit *editor :
-         view->viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!editor->isHidden())
-            return editor;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -117,29 +104,20 @@ int main(int argc, char *argv[])
     const QModelIndex count = model->index(bench::kDevices / 2, kiv::DeviceListModel::CountColumn);
     int value = 1;
     bool typed = true;
-    const bench::ColdWarm edit =
-        bench::coldAndWarmTimed([] {},
-                                [&] {
-                                    return bench::untilViewPainted(
-                                        view,
-                                        [&] {
-                                            value = value == 1 ? 2 : 1;
-                                            view->setCurrentIndex(count);
-                                            view->edit(count);
-                                            QLineEdit *editor = openEditor(view);
-                                            if (!editor) {
-                                                typed = false;
-                                                return;
-                                            }
-                                            editor->selectAll();
-                                            QTest::keyClicks(editor, QString::number(value));
-                                            QTest::keyClick(editor, Qt::Key_Return);
-                                        },
-                                        // The view stores the editor's text once the key is
-                                        // handled, and shows the cell anew.
-                                        painted);
-                                },
-                                bench::timed(bench::bareParseSerialiseWrite));
+    const bench::ColdWarm edit = bench::coldAndWarmTimed(
+        [] {},
+        [&] {
+            return bench::untilViewPainted(
+                view,
+                [&] {
+                    value = value == 1 ? 2 : 1;
+                    typed = bench::typeIntoCell(view, count, QString::number(value)) && typed;
+                },
+                // The view stores the editor's text once the key is
+                // handled, and shows the cell anew.
+                painted);
+        },
+        bench::timed(bench::bareParseSerialiseWrite));
     bench::print(QStringLiteral("count edit through the view and its editor"), edit, kEditGoal,
                  kEditGoal, bench::parseWriteName(), "count.cold", "count.warm");
 

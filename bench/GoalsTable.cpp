@@ -44,9 +44,11 @@ const Row kRows[] = {
      "add-device dialog shown and painted, demo catalogue (<= 1.5 x plain Qt form, same rows)"},
     {"dialog.x50",
      "add-device dialog shown and painted, catalogue x50 (<= 1.5 x plain Qt form, same rows)"},
-    {"memory.1024", "peak memory, report open, 1024 devices (< 60 MiB)"},
-    {"memory.5000", "peak memory, report open, 5000 devices with accessories (< 110 MiB)"},
-    {"kept.ten", "ten 1024-device tasks chosen in turn: kept documents (< 32 MiB)"},
+    {"memory.1024",
+     "peak memory, start, bit-rate and record-plan edits, report open, 1024 devices (< 60 MiB)"},
+    {"memory.5000", "peak memory, start, bit-rate and record-plan edits, report open, 5000 devices "
+                    "with accessories (< 110 MiB)"},
+    {"kept.ten", "ten 1024-device tasks each chosen and edited in turn: kept documents (< 32 MiB)"},
 };
 
 } // namespace

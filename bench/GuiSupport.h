@@ -10,8 +10,12 @@
 
 #include <ToolsApplication.h>
 
+#include <PixmapDelegate.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -75,6 +79,55 @@ inline bool clickItem(QAbstractItemView *view, const QModelIndex &index)
         return false;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     return true;
+}
+
+/// The cell editor @p view has open, if any.
+inline QLineEdit *openLineEditor(QAbstractItemView *view)
+{
+    for (QLineEdit *editor :
+         view->viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!editor->isHidden())
+            return editor;
+    }
+    return nullptr;
+}
+
+/// @p text typed into the editor of the cell at @p index over what it held,
+/// and confirmed with Enter, as the planner edits a cell. False when the
+/// cell opens no editor.
+inline bool typeIntoCell(QAbstractItemView *view, const QModelIndex &index, const QString &text)
+{
+    view->setCurrentIndex(index);
+    view->edit(index);
+    QLineEdit *editor = openLineEditor(view);
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    return true;
+}
+
+/// A left click on the icon of @p role in the item's cell, the row in sight
+/// and the pointer over the icon first, as the planner clicks it. False
+/// when the cell shows no such icon.
+inline bool clickIcon(QAbstractItemView *view, const QModelIndex &index,
+                      KavrinGUIToolkit::CItemDataRole role)
+{
+    view->scrollTo(index);
+    auto *delegate =
+        qobject_cast<KavrinGUIToolkit::CPixmapDelegate *>(view->itemDelegateForIndex(index));
+    if (!delegate)
+        return false;
+    for (const auto &slot : delegate->IconSlots(view->visualRect(index), index)) {
+        if (slot.role != role)
+            continue;
+        const QPoint at = slot.rect.center();
+        QCursor::setPos(view->viewport()->mapToGlobal(at));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return true;
+    }
+    return false;
 }
 
 } // namespace bench

@@ -1,17 +1,21 @@
-// Measures what the parsed documents kept between reads cost in memory as
-// the planner goes through a list of large tasks: ten tasks of 1024 devices
-// with accessories and stored results, each chosen in turn with a click in
-// the main window's task pane.
+// Measures what the parsed documents kept between edits cost in memory as
+// the planner goes through a list of large tasks and edits each: ten tasks
+// of 1024 devices with accessories and stored results, each chosen in turn
+// with a click in the main window's task pane, then one bit rate of it
+// typed into its row's cell editor and stored, to the list painted anew.
+// An edit parses the task into a document, and the document of its save is
+// kept for the next edit, within a fixed budget of estimated memory
+// (XmlDataFile::kKeptDocumentsBudget).
 //
-// What the kept documents hold is measured as the heap in use (every byte
-// malloc has handed out and not been given back, in all its arenas) after
-// each choice, less the heap in use once every kept document is forgotten
-// at the end, with the tenth task still shown: the shown task's rows, the
-// window and the catalogue are the same in both, so the difference is what
-// is kept for the tasks chosen so far. It has to stay under a fixed budget
-// whatever the number of tasks. The heap one bare parse of a task's file
-// takes is printed beside it, from the same run. Not a test: it prints its
-// figures and always exits 0 once the tasks could be built.
+// What is kept is measured as the heap in use (every byte malloc has handed
+// out and not been given back, in all its arenas) after each edit, less the
+// heap in use once every kept document and record is forgotten at the end,
+// with the tenth task still shown: the shown task's rows, the window and the
+// catalogue are the same in both, so the difference is what is kept for the
+// tasks edited so far. It has to stay under the budget whatever the number
+// of tasks. The heap one bare parse of a task's file takes is printed
+// beside it, from the same run. Not a test: it prints its figures and
+// always exits 0 once the tasks could be built.
 
 #include "GuiSupport.h"
 
@@ -30,7 +34,10 @@
 namespace {
 
 constexpr int kTasks = 10;
-constexpr double kBudgetMiB = 32;
+constexpr double kBudgetMiB = double(XmlDataFile::kKeptDocumentsBudget) / (1024 * 1024);
+// A camera in the middle of each task, and the bit rate typed for it.
+constexpr int kEditedDevice = 517;
+const QString kEditedBitRate = QStringLiteral("3072");
 
 QString taskOf(int k)
 {
@@ -87,7 +94,8 @@ int main(int argc, char *argv[])
     bench::out() << "kept parsed documents: " << kTasks << " tasks of " << bench::kDevices
                  << " devices with accessories and results, "
                  << QFileInfo(TaskDeviceFile::filePath(taskOf(0))).size() / 1024
-                 << " KiB each, chosen in turn in the task pane" << Qt::endl
+                 << " KiB each, chosen in turn in the task pane and a bit rate of each edited"
+                 << Qt::endl
                  << Qt::endl;
 
     // What one whole parsed file takes.
@@ -107,33 +115,50 @@ int main(int argc, char *argv[])
     bench::settle();
     QAbstractItemView *tasks = window.taskPane()->view();
     kiv::DeviceListWidget *list = window.deviceList();
+    KavrinGUIToolkit::CTreeView *view = list->view();
     double heap[kTasks] = {};
+    double estimated[kTasks] = {};
     bool listed = true;
+    bool edited = true;
     for (int k = 0; k < kTasks; ++k) {
         bench::clickItem(tasks, window.taskPane()->model()->index(k, 0));
         bench::settle();
         listed =
             listed && list->taskName() == taskOf(k) && list->model()->rowCount() == bench::kDevices;
+        const QModelIndex bitRate =
+            list->model()->index(kEditedDevice, kiv::DeviceListModel::MainStreamColumn);
+        view->scrollTo(bitRate);
+        bool painted = true;
+        bench::untilViewPainted(
+            view, [&] { edited = bench::typeIntoCell(view, bitRate, kEditedBitRate) && edited; },
+            painted);
+        edited = edited && painted && bitRate.data().toString() == kEditedBitRate;
         heap[k] = heapInUseMiB();
+        estimated[k] = double(XmlDataFile::keptDocumentsCost()) / (1024 * 1024);
     }
     XmlDataFile::forgetKeptDocumentsAndRecords();
     bench::settle();
     const double forgotten = heapInUseMiB();
 
     QStringList kept;
+    QStringList estimates;
     double most = 0;
     for (int k = 0; k < kTasks; ++k) {
         kept << QString::number(heap[k] - forgotten, 'f', 1);
+        estimates << QString::number(estimated[k], 'f', 1);
         most = qMax(most, heap[k] - forgotten);
     }
-    bench::printBound(QStringLiteral("kept documents, ten 1024-device tasks chosen in turn"), most,
+    bench::printBound(QStringLiteral("kept documents, ten 1024-device tasks edited in turn"), most,
                       kBudgetMiB, QStringLiteral("MiB"), documentMiB,
                       QStringLiteral("one bare parse of a task"), "kept.ten");
-    bench::out() << "  kept after each choice: " << kept.join(QStringLiteral(", "))
-                 << " MiB; heap grew " << QString::number(heap[kTasks - 1] - heap[0], 'f', 1)
-                 << " MiB from the first choice to the tenth" << Qt::endl;
+    bench::out() << "  kept after each edit: " << kept.join(QStringLiteral(", "))
+                 << " MiB (estimated by the cache: " << estimates.join(QStringLiteral(", "))
+                 << " MiB); heap grew " << QString::number(heap[kTasks - 1] - heap[0], 'f', 1)
+                 << " MiB from the first edit to the tenth" << Qt::endl;
     if (!listed)
         bench::out() << "a task's rows were not listed: the figures are not valid" << Qt::endl;
+    if (!edited)
+        bench::out() << "a bit rate was not stored: the figures are not valid" << Qt::endl;
     if (messages > 0)
         bench::out() << messages << " messages were shown: the figures are not valid" << Qt::endl;
     KavrinGUIToolkit::CWarningDlg::SetResponder({});

@@ -6,21 +6,28 @@
 // linking Qt alone) that shows a 1024 x 768 window with one label, to its
 // first frame, the runs of the two taken in turn. Both processes tell their
 // first frame the same way (FirstFrame.h). And the peak memory of the
-// program with a task's report open, for the 1024-device task and for a
-// hand-made task of 5000 devices with accessories and stored results,
-// against the peak of the plain program. Not a test: it prints medians and
-// always exits 0 once the tasks could be built.
+// program over a planner's road through a task: started on it, its device
+// list painted, two edits stored through the list as the planner makes
+// them (a bit rate typed into a row's cell editor, a record plan painted in
+// the row's record-plan panel) and its report opened and laid out; for the
+// 1024-device task and for a hand-made task of 5000 devices with
+// accessories and stored results, against the peak of the plain program.
+// Not a test: it prints medians and always exits 0 once the tasks could be
+// built.
 //
 // This executable is also the program's process of every figure: started
-// with `--program FOLDER [TASK]`, it starts as the program's main() does on
-// that program folder and answers once its window is usable, or once the
-// report of TASK is open and laid out.
+// with `--program FOLDER`, it starts as the program's main() does on that
+// program folder and answers once its window is usable; with `--program
+// FOLDER TASK` it goes the road above through TASK, the first task listed,
+// and answers its peak memory once the report is laid out.
 
-#include "BenchSupport.h"
 #include "FirstFrame.h"
+#include "GuiSupport.h"
 
 #include <DeviceListModel.h>
 #include <DeviceListWidget.h>
+#include <RecordPlanConfig.h>
+#include <RecordWidget.h>
 #include <ReportWidget.h>
 #include <ToolsApplication.h>
 #include <TreeView.h>
@@ -33,10 +40,9 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QPushButton>
 #include <QTextDocument>
-#include <QTimer>
-
-#include <memory>
+#include <QTextEdit>
 
 namespace {
 
@@ -47,13 +53,14 @@ constexpr double kBigMemoryGoalMiB = 110;
 constexpr int kBigDevices = 5000;
 constexpr int kStartRuns = 15;
 const QString kBigTask = QStringLiteral("Large");
+// A camera in the middle of the task, as the edit benchmarks edit.
+constexpr int kEditedDevice = 517;
+const QString kEditedBitRate = QStringLiteral("3072");
 
-// The program as it starts (see main.cpp), on the program folder @p folder;
-// it answers once its device list is filled and painted, or, given a task,
-// once that task's report is then open and laid out.
-int program(int argc, char **argv, const QString &folder, const QString &reportTask)
+// The start of the program's process, as main() starts it on the program
+// folder @p folder.
+void startAsProgram(const QString &folder)
 {
-    const qint64 mainAt = bench::wallNs();
     // As in every benchmark: the program's debug lines would be timed with
     // the terminal they go to.
     QLoggingCategory::setFilterRules(QStringLiteral("varnel.*.debug=false"));
@@ -66,6 +73,14 @@ int program(int argc, char **argv, const QString &folder, const QString &reportT
             QTextStream(stderr) << "message: " << shown.text << Qt::endl;
             return 1;
         });
+}
+
+// The program as it starts (see main.cpp), on the program folder @p folder;
+// it answers once its device list is filled and painted.
+int program(int argc, char **argv, const QString &folder)
+{
+    const qint64 mainAt = bench::wallNs();
+    startAsProgram(folder);
     // The program folder is the benchmark's own: a planner's program running
     // on this machine holds another one.
     bench::FrameClock<kiv::ToolsApplication> app(QStringLiteral("VarnelStartBench"), argc, argv);
@@ -77,24 +92,82 @@ int program(int argc, char **argv, const QString &folder, const QString &reportT
     const qint64 windowAt = bench::wallNs();
     kiv::DeviceListWidget *list = window.deviceList();
     app.watchUsable(list->view()->viewport(), [list] { return list->model()->rowCount() > 0; });
-    std::unique_ptr<kiv::ReportWidget> report;
-    bool reporting = false;
     app.afterEachEvent([&] {
-        if (app.firstFrameAt() == 0 || app.usableAt() == 0 || reporting)
-            return;
-        if (reportTask.isEmpty())
+        if (app.firstFrameAt() != 0 && app.usableAt() != 0)
             bench::tell(mainAt, readyAt, windowAt, app.firstFrameAt(), app.usableAt());
-        reporting = true;
-        QTimer::singleShot(0, &app, [&] {
-            report = std::make_unique<kiv::ReportWidget>(reportTask);
-            report->show();
-            QCoreApplication::processEvents();
-            report->document()->documentLayout()->documentSize();
-            bench::tell(mainAt, readyAt, windowAt, app.firstFrameAt(), app.usableAt());
-        });
     });
     window.showCentred();
     return QApplication::exec();
+}
+
+// The hours 1 to 6 of the record plan of the device list's current row
+// painted as event recording in its record-plan panel, which the panel
+// stores when it goes away. False when the panel is not there.
+bool paintEventMornings(kiv::Varnel &window)
+{
+    kiv::RecordPlanConfig *panel = window.findChild<kiv::RecordPlanConfig *>();
+    auto *event = panel ? panel->findChild<QPushButton *>(QStringLiteral("btnEvent")) : nullptr;
+    auto *grid =
+        panel ? panel->findChild<kivui::RecordWidget *>(QStringLiteral("widgetPlan")) : nullptr;
+    if (!panel || !panel->isVisible() || !event || !grid)
+        return false;
+    QTest::mouseClick(event, Qt::LeftButton);
+    const int c = grid->cellSize();
+    const int y = c + c / 2;
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, QPoint(c / 2, y));
+    QTest::mouseMove(grid, QPoint(3 * c + c / 2, y));
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, QPoint(5 * c + c / 2, y));
+    return panel->planString().startsWith(QStringLiteral("222222"));
+}
+
+// The planner's road through task @p task, the first one listed, in the
+// program started as main() starts it on the program folder @p folder: its
+// device list painted; a bit rate typed into the cell editor of a camera's
+// row and stored, to the list painted anew; that row's record plan painted
+// in its panel and stored as the panel goes away, to the list painted anew;
+// then the task's report opened, shown and laid out. Answers the peak
+// memory of the process then; fails when a step did not do what the
+// planner sees it do.
+int memoryRoad(int argc, char **argv, const QString &folder, const QString &task)
+{
+    startAsProgram(folder);
+    bench::PaintClock<kiv::ToolsApplication> app(QStringLiteral("VarnelStartBench"), argc, argv);
+    QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
+    if (!app.init())
+        return 2;
+    kiv::Varnel window;
+    window.showCentred();
+    kiv::DeviceListWidget *list = window.deviceList();
+    kiv::DeviceListModel *model = list->model();
+    KavrinGUIToolkit::CTreeView *view = list->view();
+    if (bench::nextPaint(view->viewport(), [model] { return model->rowCount() > 0; }) == 0 ||
+        list->taskName() != task)
+        return 3;
+
+    const QModelIndex bitRate = model->index(kEditedDevice, kiv::DeviceListModel::MainStreamColumn);
+    view->scrollTo(bitRate);
+    if (!bench::typeIntoCell(view, bitRate, kEditedBitRate) ||
+        bench::nextPaint(view->viewport()) == 0 || bitRate.data().toString() != kEditedBitRate)
+        return 4;
+
+    const QModelIndex icons = model->index(kEditedDevice, kiv::DeviceListModel::ConfigColumn);
+    if (!bench::clickIcon(view, icons, KavrinGUIToolkit::SecondIconRole) ||
+        !paintEventMornings(window) ||
+        !bench::clickIcon(view, icons, KavrinGUIToolkit::SecondIconRole) ||
+        window.recordPlanPanel()->isVisible() || bench::nextPaint(view->viewport()) == 0)
+        return 5;
+
+    // The report's view painted, then the rest of it laid out.
+    kiv::ReportWidget report(task);
+    report.show();
+    const auto *reportView = report.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    if (!reportView || bench::nextPaint(reportView->viewport()) == 0)
+        return 6;
+    report.document()->documentLayout()->documentSize();
+    QTextStream(stdout) << "peak " << bench::peakKiB() << Qt::endl;
+    std::fflush(stdout);
+    // What the process would do on its way out is no part of the figure.
+    std::_Exit(0);
 }
 
 struct Answer
@@ -116,6 +189,8 @@ QMap<QString, int> &childMessages()
     return messages;
 }
 
+// Runs @p executable with @p arguments and reads its answer: its times, or
+// its peak memory alone.
 Answer runChild(const QString &executable, const QStringList &arguments)
 {
     QProcess child;
@@ -131,7 +206,7 @@ Answer runChild(const QString &executable, const QStringList &arguments)
     Answer answer;
     if (!child.waitForFinished(120000) || child.exitCode() != 0) {
         bench::out() << "the process " << executable << " " << arguments.join(QLatin1Char(' '))
-                     << " failed; it said:" << Qt::endl
+                     << " failed (" << child.exitCode() << "); it said:" << Qt::endl
                      << QString::fromUtf8(child.readAllStandardError()) << Qt::endl;
         return answer;
     }
@@ -143,13 +218,15 @@ Answer runChild(const QString &executable, const QStringList &arguments)
     QMap<QByteArray, qint64> told;
     for (int i = 0; i + 1 < words.size(); i += 2)
         told.insert(words.at(i), words.at(i + 1).toLongLong());
-    if (told.value("painted") == 0)
+    answer.peakMiB = double(told.value("peak")) / 1024.0;
+    if (told.value("painted") == 0) {
+        answer.ok = told.value("peak") > 0;
         return answer;
+    }
     const auto since = [startedAt](qint64 at) { return double(at - startedAt) / 1e6; };
     answer.ok = true;
     answer.firstFrameMs = since(told.value("painted"));
     answer.usableMs = told.value("usable") ? since(told.value("usable")) : 0;
-    answer.peakMiB = double(told.value("peak")) / 1024.0;
     const qint64 marks[] = {startedAt, told.value("main"), told.value("ready"),
                             told.value("window"), told.value("painted")};
     for (int phase = 0; phase < 4; ++phase)
@@ -179,9 +256,11 @@ bool firstTask(const QString &name)
 int main(int argc, char *argv[])
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("--program") && argc > 3)
+        return memoryRoad(argc, argv, QString::fromLocal8Bit(argv[2]),
+                          QString::fromLocal8Bit(argv[3]));
     if (mode == QLatin1String("--program") && argc > 2)
-        return program(argc, argv, QString::fromLocal8Bit(argv[2]),
-                       argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+        return program(argc, argv, QString::fromLocal8Bit(argv[2]));
 
     const bench::Start<QCoreApplication> start(argc, argv);
     if (!start.ready())
@@ -250,10 +329,10 @@ int main(int argc, char *argv[])
     const Answer bigMemory = runChild(self, {QStringLiteral("--program"), folder, kBigTask});
     if (!plainMemory.ok || !memory.ok || !bigMemory.ok)
         return 0;
-    bench::printBound(QStringLiteral("peak memory, 1024 devices, report open"), memory.peakMiB,
-                      kMemoryGoalMiB, QStringLiteral("MiB"), plainMemory.peakMiB,
+    bench::printBound(QStringLiteral("peak memory, 1024 devices: start, edits, report"),
+                      memory.peakMiB, kMemoryGoalMiB, QStringLiteral("MiB"), plainMemory.peakMiB,
                       QStringLiteral("plain Qt window process"), "memory.1024");
-    bench::printBound(QStringLiteral("peak memory, 5000 devices with accessories, report open"),
+    bench::printBound(QStringLiteral("peak memory, 5000 devices: start, edits, report"),
                       bigMemory.peakMiB, kBigMemoryGoalMiB, QStringLiteral("MiB"),
                       plainMemory.peakMiB, QStringLiteral("plain Qt window process"),
                       "memory.5000");
