@@ -80,6 +80,13 @@ public:
 
     enum class Plain { Read, Refused, Unsure };
 
+    /// Notes, as readPlain() goes, where each entry stands in the bytes,
+    /// instead of reading the entries' fields.
+    void noteSpans(QVector<std::pair<qsizetype, qsizetype>> *spans) { m_spans = spans; }
+    /// True once readPlain() found text other than white space directly
+    /// under the root element.
+    bool rootHoldsText() const { return m_rootText; }
+
     /// Reads @p bytes when they are of the plain shape the program saves,
     /// whatever text it saved: its own declaration, then elements with ASCII
     /// names and no attributes, and text that may hold the entities XML
@@ -89,13 +96,6 @@ public:
     /// exactly as the parser reads it. Unsure, with the entries read so far
     /// left behind, as soon as the bytes are of any other shape, well-formed
     /// or not: only the parser may then say what they hold.
-    /// Notes, as readPlain() goes, where each entry stands in the bytes,
-    /// instead of reading the entries' fields.
-    void noteSpans(QVector<std::pair<qsizetype, qsizetype>> *spans) { m_spans = spans; }
-    /// True once readPlain() found text other than white space directly
-    /// under the root element.
-    bool rootHoldsText() const { return m_rootText; }
-
     Plain readPlain(const QByteArray &bytes)
     {
         static const QByteArray declaration = KavrinGUIToolkit::XmlDeclarationBytes(

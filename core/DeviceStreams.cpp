@@ -24,10 +24,13 @@ bool DeviceStreams::store(const QList<int> &streams,
     bool stored = false;
     if (file.isOpen()) {
         // Every stream is looked up before the first write: a write that
-        // failed halfway would still be saved when the file closes.
-        DevStream probe;
-        stored = std::all_of(streams.cbegin(), streams.cend(),
-                             [&](int s) { return file.stream(m_deviceIndex, s, probe); });
+        // failed halfway would still be saved when the file closes. The
+        // device's streams are read once for all of them.
+        QVector<DevStream> held;
+        stored = streams.isEmpty() || file.streams(m_deviceIndex, held);
+        stored = stored && std::all_of(streams.cbegin(), streams.cend(), [&](int s) {
+                     return s >= 0 && s < held.size();
+                 });
         stored = stored && write(file) && file.close();
     }
     if (!stored && reason)

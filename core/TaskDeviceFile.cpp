@@ -286,15 +286,10 @@ bool TaskDeviceFile::totalCount(qint64 &count)
     // In 64 bits: a hand-edited count near the int limit must not wrap the sum
     // negative and slip under the per-task limit.
     QVector<DeviceRecord> read;
-    if (const QByteArray *bytes = root().bytesAsRead();
-        bytes && readDeviceRecords(*bytes, {}, read)) {
-        for (const DeviceRecord &record : std::as_const(read))
-            count += record.info.count;
-        return true;
-    }
-    const int n = root().childCount();
-    for (int i = 0; i < n; ++i)
-        count += toInt(readNode(i).childByName(kCount));
+    if (!records({}, read))
+        return false;
+    for (const DeviceRecord &record : std::as_const(read))
+        count += record.info.count;
     return true;
 }
 
@@ -454,10 +449,12 @@ bool TaskDeviceFile::removeStream(int dev, int s)
 {
     if (!isOpen())
         return false;
+    // Looked up for reading first: an entry taken for a change that is not
+    // made would be saved anew for nothing.
+    if (readNode(dev).childByName(kStreamList).childAt(s).isNull())
+        return false;
     XmlNode list = deviceNode(dev).childByName(kStreamList);
     const XmlNode node = list.childAt(s);
-    if (node.isNull())
-        return false;
     markChanged();
     list.removeChild(node);
     return true;
@@ -537,13 +534,15 @@ bool TaskDeviceFile::removeBlock(int dev, const QString &block)
 {
     if (!isOpen())
         return false;
-    XmlNode device = deviceNode(dev);
-    if (device.isNull())
+    const XmlNode read = readNode(dev);
+    if (read.isNull())
         return false;
     // Only a real removal changes the file: clearing an accessory the device
-    // does not have leaves the file as it is.
-    if (device.childByName(block).isNull())
+    // does not have leaves the file as it is, and takes no entry for a
+    // change.
+    if (read.childByName(block).isNull())
         return true;
+    XmlNode device = deviceNode(dev);
     markChanged();
     device.removeChildByTag(block);
     return true;

@@ -84,11 +84,10 @@ QString unchangedFileText(const QString &path)
 }
 
 // Empty when the devices of the task @p oldName, at @p from if it has any,
-// can take the name @p newName; otherwise why not.
+// can take the name @p newName, a name taskNameProblem() took; otherwise why
+// not.
 QString renameProblem(const QString &oldName, const QString &newName)
 {
-    if (const QString problem = taskNameProblem(newName); !problem.isEmpty())
-        return problem;
     const QString from = TaskDeviceFile::filePath(oldName);
     const QString to = TaskDeviceFile::filePath(newName);
     if (!QFileInfo::exists(to))
@@ -126,6 +125,12 @@ bool TaskEntries::add(const TaskInfo &info, QString *reason)
     const QString devices = TaskDeviceFile::filePath(info.name);
     if (QFileInfo::exists(devices))
         return refused(reason, strayFileText(devices));
+    // The devices of a deleted task of this name that a recorded step set
+    // aside: the next start gives them back to a task the list holds so.
+    if (QFileInfo::exists(TaskFolder::deletedFilePath(info.name))) {
+        if (const QString problem = TaskFolder::recordedStepProblem(); !problem.isEmpty())
+            return refused(reason, problem);
+    }
     bool added = file.addTask(info);
     if (added && !file.close()) {
         qCDebug(lcCore) << "cannot store the new task:" << file.lastError();
@@ -206,7 +211,7 @@ bool TaskEntries::removeAt(int position, const QString &name, QString *reason)
         // Only a file can be set aside, and only where nothing waits
         // already: anything else keeps the task.
         if (!QFileInfo(devices).isFile())
-            return result(file, false, reason);
+            return refused(reason, unchangedFileText(devices));
         if (QFileInfo::exists(aside))
             return refused(reason, strayFileText(aside));
         if (!TaskFolder::beginStep({TaskFolderStep::Kind::Delete, name, QString()}, reason))

@@ -294,21 +294,29 @@ bool TaskFolderStep::fromBytes(const QByteArray &bytes, TaskFolderStep &step)
     return true;
 }
 
-bool TaskFolder::beginStep(const TaskFolderStep &step, QString *reason)
+QString TaskFolder::recordedStepProblem()
 {
     const QString record = stepRecordPath();
-    if (QFileInfo::exists(record) || QFileInfo(record).isSymLink()) {
+    if (!QFileInfo::exists(record) && !QFileInfo(record).isSymLink())
+        return QString();
+    return QCoreApplication::translate(
+               "TaskFolder",
+               "The file %1 records a rename or a deletion of a task that was cut off "
+               "and could not be finished. Nothing was changed. Start the program "
+               "again to finish it; if the file is still there, move it out of the "
+               "Task folder once you have checked the device files of the tasks it "
+               "names.")
+        .arg(QDir::toNativeSeparators(record));
+}
+
+bool TaskFolder::beginStep(const TaskFolderStep &step, QString *reason)
+{
+    if (const QString problem = recordedStepProblem(); !problem.isEmpty()) {
         if (reason)
-            *reason = QCoreApplication::translate(
-                          "TaskFolder",
-                          "The file %1 records a rename or a deletion of a task that was cut off "
-                          "and could not be finished. Nothing was changed. Start the program "
-                          "again to finish it; if the file is still there, move it out of the "
-                          "Task folder once you have checked the device files of the tasks it "
-                          "names.")
-                          .arg(QDir::toNativeSeparators(record));
+            *reason = problem;
         return false;
     }
+    const QString record = stepRecordPath();
     QString detail;
     KavrinGUIToolkit::SaveFailure failure = KavrinGUIToolkit::SaveFailure::None;
     if (KavrinGUIToolkit::SaveWholeFile(record, step.toBytes(), &detail, &failure))

@@ -49,8 +49,9 @@ struct TaskFolderRepair
     /// Recorded deletions of tasks the list no longer holds, finished.
     int deletionsFinished = 0;
     /// Full paths of the device files that no task of the list owns, and of
-    /// the files set aside for a deletion that no record names; left as they
-    /// are, for the planner to be told.
+    /// the files set aside for a deletion that are still there (no record
+    /// names them, or their step could not be settled); left as they are,
+    /// for the planner to be told.
     QStringList strayDeviceFiles;
     /// Full paths of the files named as earlier versions named the temporary
     /// files of their saves (the task list's or a device file's name, a dot
@@ -117,6 +118,10 @@ public:
 
     /// The record of the step under way, in the folder.
     static QString stepRecordPath();
+
+    /// Empty while no step is recorded; otherwise why no other step may
+    /// start, nor a task take the name of one whose devices wait aside.
+    static QString recordedStepProblem();
 
     /// Writes the record of @p step, whole, before the step changes its
     /// first file. False, nothing written, when a record is there already

@@ -305,7 +305,8 @@ bool XmlDataFile::open()
 void XmlDataFile::handOnDocument(bool saved)
 {
     KeptDocuments &kept = KeptDocuments::instance();
-    if (saved && m_keepable)
+    // A document read entry by entry holds the bytes it saved as they are.
+    if (saved && (m_keepable || m_root.isReadByEntry()))
         kept.keep(m_path, m_root, m_loan);
     else if (saved)
         kept.drop(m_path, m_loan);

@@ -94,9 +94,6 @@ FolderState probeFolder(const QString &folder)
     return state;
 }
 
-// True while the lock file of the Task folder names this process, as the
-// single-instance check leaves it: no other start is then probing the folder,
-// and no other program is saving in the program folder.
 // Removes the regular files of @p folder whose names @p isOwn takes: files of
 // a form that only this program makes there.
 void removeOwnFiles(const QString &folder, bool (*isOwn)(const QString &))

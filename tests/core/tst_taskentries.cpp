@@ -300,6 +300,8 @@ void TestTaskEntries::aStepRefusesToStartOverTheRecordOfAnother()
     const QString record = m_folder->file(QStringLiteral("Task/.varnel-step"));
     const QByteArray gate = "varnel-step 1\nkind delete\nold Gate\nmakes Gate.xml.trash\n";
     QVERIFY(ProgramFolder::write(record, gate));
+    QVERIFY(ProgramFolder::write(m_folder->file(QStringLiteral("Task/Gate.xml.trash")),
+                                 "<?xml version=\"1.0\"?><DeviceInfoList/>\n"));
     const QMap<QString, QByteArray> before = ProgramFolder::snapshot(m_folder->root());
     const QString expected =
         QStringLiteral("The file %1 records a rename or a deletion of a task that was cut off and "
@@ -314,6 +316,11 @@ void TestTaskEntries::aStepRefusesToStartOverTheRecordOfAnother()
     QString removed;
     QVERIFY(!TaskEntries::removeAt(0, QStringLiteral("Lobby"), &removed));
     QCOMPARE(removed, expected);
+    // Nor does a new task take the name whose devices wait aside: the next
+    // start would give them to it.
+    QString added;
+    QVERIFY(!TaskEntries::add(task(QStringLiteral("Gate")), &added));
+    QCOMPARE(added, expected);
     QCOMPARE(ProgramFolder::snapshot(m_folder->root()), before);
     // A task without devices changes no file but the list: its rename and
     // deletion need no record.

@@ -53,7 +53,7 @@ KAVRIN_CORE_EXPORT FileState OpenRegularFile(QFile &file, const QString &path);
 /// None when @p file is open; Missing; Unreadable; or Damaged for anything at
 /// the path that is no regular file, which is never opened. @p reason, when
 /// given, says it in a few words for the debug output ("not a regular file");
-/// empty for None. Every reader of a data file takes its problem from here.
+/// empty for None.
 KAVRIN_CORE_EXPORT XmlFileProblem OpenDataFile(QFile &file, const QString &path,
                                                QString *reason = nullptr);
 

@@ -58,7 +58,6 @@ public:
     /// program holds the lock when that is another machine; empty when it
     /// is this one, or when the lock names nobody.
     QString otherMachine() const { return m_otherMachine; }
-    LockTiming timing() const { return m_timing; }
 
 private:
     State hold();
