@@ -5,14 +5,19 @@
 // the NVR allocation for every model of the demo catalogue. Prints medians;
 // not a test, it always exits 0 once the task could be built.
 
-#include "BenchSupport.h"
+#include "BenchGoals.h"
+#include "BenchStart.h"
+#include "BenchTasks.h"
+#include "BenchTiming.h"
 
 #include <BandwidthCalculation.h>
 #include <NvrCalculator.h>
 #include <StorageCalculation.h>
+#include <TaskDeviceFile.h>
 #include <TaskDevices.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -69,7 +74,7 @@ kiv::StorageInputs storageInputs(const QString &model)
 
 int main(int argc, char *argv[])
 {
-    const bench::Start<QCoreApplication> start(argc, argv);
+    const bench::Start start(argc, argv);
     if (!start.ready())
         return 1;
     if (!bench::buildTask() || !distinctBitRates()) {

@@ -10,16 +10,22 @@
 // cold and warm, in turn with its baseline. Not a test: it prints medians and
 // always exits 0 once the task could be built.
 
-#include "GuiSupport.h"
+#include "BenchGoals.h"
+#include "BenchGui.h"
+#include "BenchTasks.h"
+#include "BenchTiming.h"
+#include "Painted.h"
 
 #include <DeviceListModel.h>
 #include <DeviceListWidget.h>
+#include <TaskDeviceFile.h>
 #include <TaskManageModel.h>
 #include <TaskManagerWidget.h>
 #include <TreeView.h>
 #include <Varnel.h>
 #include <WarningDlg.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 
 namespace {

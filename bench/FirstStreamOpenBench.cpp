@@ -17,7 +17,12 @@
 // it starts as the program's main() does on that folder, opens the stream
 // editor once and answers the milliseconds the open took.
 
-#include "BenchSupport.h"
+#include "BenchGoals.h"
+#include "BenchGui.h"
+#include "BenchProcess.h"
+#include "BenchStart.h"
+#include "BenchTasks.h"
+#include "BenchTiming.h"
 #include "Painted.h"
 
 #include <DeviceListModel.h>
@@ -29,13 +34,13 @@
 #include <ToolsApplication.h>
 #include <TreeView.h>
 #include <Varnel.h>
-#include <WarningDlg.h>
 
 #include <QApplication>
 #include <QCursor>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextStream>
 
 namespace {
 
@@ -49,29 +54,16 @@ const QString kCamera = QStringLiteral("KC-B21");
 // device kDevice opened with a click on its row's stream icon.
 int program(int argc, char **argv, const QString &folder)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("varnel.*.debug=false"));
-    bench::quietPlatformNotes();
-    KavrinGUIToolkit::SetTargetPath(folder);
-    // A message would wait for an answer that never comes: said on the
-    // error output, it makes the run fail.
-    bool told = false;
-    KavrinGUIToolkit::CWarningDlg::SetResponder(
-        [&told](const KavrinGUIToolkit::CWarningDlg::Shown &shown) {
-            QTextStream(stderr) << "message: " << shown.text << Qt::endl;
-            told = true;
-            return 1;
-        });
+    bench::startAsProgram(folder);
     bench::PaintClock<kiv::ToolsApplication> app(QStringLiteral("VarnelFirstOpenBench"), argc,
                                                  argv);
-    QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
-    if (!app.init())
+    if (!bench::bringUpProgram(app, folder))
         return 2;
     kiv::Varnel window;
-    window.showCentred();
+    if (!bench::showUntilListed(window))
+        return 3;
     kiv::DeviceListWidget *list = window.deviceList();
     KavrinGUIToolkit::CTreeView *view = list->view();
-    if (bench::nextPaint(view->viewport(), [list] { return list->model()->rowCount() > 0; }) == 0)
-        return 3;
 
     // The planner has the row in sight before the click.
     const QModelIndex index = list->model()->index(kDevice, kiv::DeviceListModel::ConfigColumn);
@@ -79,14 +71,7 @@ int program(int argc, char **argv, const QString &folder)
     view->scrollTo(index);
     if (view->verticalScrollBar()->value() != scrolled)
         bench::nextPaint(view->viewport());
-    auto *delegate = qobject_cast<KavrinGUIToolkit::CPixmapDelegate *>(view->itemDelegate());
-    if (!delegate)
-        return 4;
-    QPoint at;
-    for (const auto &slot : delegate->IconSlots(view->visualRect(index), index)) {
-        if (slot.role == KavrinGUIToolkit::FirstIconRole)
-            at = slot.rect.center();
-    }
+    const QPoint at = bench::iconCentre(view, index, KavrinGUIToolkit::FirstIconRole);
     if (at.isNull())
         return 4;
     QCursor::setPos(view->viewport()->mapToGlobal(at));
@@ -100,7 +85,8 @@ int program(int argc, char **argv, const QString &folder)
             return panel ? panel->view()->viewport() : nullptr;
         },
         &painted);
-    if (!painted || told || !panel || panel->model()->rowCount() == 0)
+    // A message makes the run fail: it said so on the error output.
+    if (!painted || bench::messagesShown() > 0 || !panel || panel->model()->rowCount() == 0)
         return 5;
     QTextStream(stdout) << ms << Qt::endl;
     return 0;
@@ -112,14 +98,8 @@ int program(int argc, char **argv, const QString &folder)
 double runChild(const QString &executable, const QStringList &arguments)
 {
     QProcess child;
-    child.start(executable, arguments);
-    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit ||
-        child.exitCode() != 0) {
-        bench::out() << "the process " << executable << " " << arguments.join(QLatin1Char(' '))
-                     << " failed (" << child.exitCode() << "); it said:" << Qt::endl
-                     << QString::fromUtf8(child.readAllStandardError()) << Qt::endl;
+    if (!bench::runProcess(child, executable, arguments))
         return -1;
-    }
     bool ok = false;
     const double ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
     return ok ? ms : -1;
@@ -132,12 +112,8 @@ int main(int argc, char *argv[])
     if (argc > 2 && qstrcmp(argv[1], "--program") == 0)
         return program(argc, argv, QString::fromLocal8Bit(argv[2]));
 
-    QString catalogue;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "--catalogue") == 0)
-            catalogue = QString::fromLocal8Bit(argv[i + 1]);
-    }
-    const bench::Start<QCoreApplication> start(argc, argv, catalogue);
+    const QString catalogue = bench::catalogueOption(argc, argv);
+    const bench::Start start(argc, argv, catalogue);
     if (!start.ready())
         return 1;
     const QString folder = start.folder();

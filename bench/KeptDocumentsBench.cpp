@@ -17,17 +17,25 @@
 // beside it, from the same run. Not a test: it prints its figures and
 // always exits 0 once the tasks could be built.
 
-#include "GuiSupport.h"
+#include "BenchGoals.h"
+#include "BenchGui.h"
+#include "BenchTasks.h"
 
 #include <DeviceListModel.h>
 #include <DeviceListWidget.h>
+#include <TaskDeviceFile.h>
 #include <TaskManageModel.h>
 #include <TaskManagerWidget.h>
 #include <TreeView.h>
 #include <Varnel.h>
 #include <WarningDlg.h>
+#include <XmlDataFile.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
 
 #include <malloc.h>
 

@@ -10,7 +10,11 @@
 // queries for it. Not a test: it prints medians and always exits 0 once the
 // catalogue is there.
 
-#include "GuiSupport.h"
+#include "BenchGoals.h"
+#include "BenchGui.h"
+#include "BenchTasks.h"
+#include "BenchTiming.h"
+#include "Painted.h"
 
 #include <AddDeviceWidget.h>
 #include <ParamCode.h>
@@ -93,11 +97,7 @@ int main(int argc, char *argv[])
 {
     // The catalogue is chosen before the application is made: the program
     // folder is made with it.
-    QString catalogue;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "--catalogue") == 0)
-            catalogue = QString::fromLocal8Bit(argv[i + 1]);
-    }
+    const QString catalogue = bench::catalogueOption(argc, argv);
     const bench::ProgramStart start(argc, argv, catalogue);
     if (!start.ready())
         return 1;

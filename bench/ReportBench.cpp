@@ -10,7 +10,11 @@
 // fit to one page wide) from the same report, its cells converted and
 // measured within the timing. Prints medians; not a test.
 
-#include "GuiSupport.h"
+#include "BenchGoals.h"
+#include "BenchGui.h"
+#include "BenchTasks.h"
+#include "BenchTiming.h"
+#include "Painted.h"
 
 #include <ReportBuilder.h>
 #include <ReportExports.h>
@@ -21,6 +25,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QProcess>

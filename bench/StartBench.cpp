@@ -21,28 +21,37 @@
 // FOLDER TASK` it goes the road above through TASK, the first task listed,
 // and answers its peak memory once the report is laid out.
 
+#include "BenchGoals.h"
+#include "BenchGui.h"
+#include "BenchProcess.h"
+#include "BenchStart.h"
+#include "BenchTasks.h"
+#include "BenchTiming.h"
 #include "FirstFrame.h"
-#include "GuiSupport.h"
+#include "Painted.h"
 
 #include <DeviceListModel.h>
 #include <DeviceListWidget.h>
 #include <RecordPlanConfig.h>
 #include <RecordWidget.h>
 #include <ReportWidget.h>
+#include <TaskListFile.h>
 #include <ToolsApplication.h>
 #include <TreeView.h>
 #include <Varnel.h>
-#include <WarningDlg.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -57,35 +66,16 @@ const QString kBigTask = QStringLiteral("Large");
 constexpr int kEditedDevice = 517;
 const QString kEditedBitRate = QStringLiteral("3072");
 
-// The start of the program's process, as main() starts it on the program
-// folder @p folder.
-void startAsProgram(const QString &folder)
-{
-    // As in every benchmark: the program's debug lines would be timed with
-    // the terminal they go to.
-    QLoggingCategory::setFilterRules(QStringLiteral("varnel.*.debug=false"));
-    bench::quietPlatformNotes();
-    KavrinGUIToolkit::SetTargetPath(folder);
-    // A message would wait for an answer that never comes; it is said on the
-    // error output, and the figures of that run are not valid.
-    KavrinGUIToolkit::CWarningDlg::SetResponder(
-        [](const KavrinGUIToolkit::CWarningDlg::Shown &shown) {
-            QTextStream(stderr) << "message: " << shown.text << Qt::endl;
-            return 1;
-        });
-}
-
 // The program as it starts (see main.cpp), on the program folder @p folder;
 // it answers once its device list is filled and painted.
 int program(int argc, char **argv, const QString &folder)
 {
     const qint64 mainAt = bench::wallNs();
-    startAsProgram(folder);
+    bench::startAsProgram(folder);
     // The program folder is the benchmark's own: a planner's program running
     // on this machine holds another one.
     bench::FrameClock<kiv::ToolsApplication> app(QStringLiteral("VarnelStartBench"), argc, argv);
-    QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
-    if (!app.init())
+    if (!bench::bringUpProgram(app, folder))
         return 2;
     const qint64 readyAt = bench::wallNs();
     kiv::Varnel window;
@@ -130,18 +120,15 @@ bool paintEventMornings(kiv::Varnel &window)
 // planner sees it do.
 int memoryRoad(int argc, char **argv, const QString &folder, const QString &task)
 {
-    startAsProgram(folder);
+    bench::startAsProgram(folder);
     bench::PaintClock<kiv::ToolsApplication> app(QStringLiteral("VarnelStartBench"), argc, argv);
-    QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
-    if (!app.init())
+    if (!bench::bringUpProgram(app, folder))
         return 2;
     kiv::Varnel window;
-    window.showCentred();
     kiv::DeviceListWidget *list = window.deviceList();
     kiv::DeviceListModel *model = list->model();
     KavrinGUIToolkit::CTreeView *view = list->view();
-    if (bench::nextPaint(view->viewport(), [model] { return model->rowCount() > 0; }) == 0 ||
-        list->taskName() != task)
+    if (!bench::showUntilListed(window) || list->taskName() != task)
         return 3;
 
     const QModelIndex bitRate = model->index(kEditedDevice, kiv::DeviceListModel::MainStreamColumn);
@@ -202,14 +189,9 @@ Answer runChild(const QString &executable, const QStringList &arguments)
     child.setProcessEnvironment(env);
 
     const qint64 startedAt = bench::wallNs();
-    child.start(executable, arguments);
     Answer answer;
-    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-        bench::out() << "the process " << executable << " " << arguments.join(QLatin1Char(' '))
-                     << " failed (" << child.exitCode() << "); it said:" << Qt::endl
-                     << QString::fromUtf8(child.readAllStandardError()) << Qt::endl;
+    if (!bench::runProcess(child, executable, arguments))
         return answer;
-    }
     for (const QByteArray &line : child.readAllStandardError().split('\n')) {
         if (!line.isEmpty())
             ++childMessages()[QString::fromUtf8(line)];
@@ -234,12 +216,6 @@ Answer runChild(const QString &executable, const QStringList &arguments)
     return answer;
 }
 
-bool linkFromBuild(const QString &folder, const char *name)
-{
-    const QString from = QStringLiteral(VARNEL_PROGRAM_DIR "/") + QLatin1String(name);
-    return QFile::link(from, folder + QLatin1Char('/') + QLatin1String(name));
-}
-
 // Lists @p name first, so that the program chooses it, and the other task
 // after it: a device file that no listed task owns is named to the planner
 // at start-up, which no start timed here should wait for.
@@ -262,11 +238,11 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("--program") && argc > 2)
         return program(argc, argv, QString::fromLocal8Bit(argv[2]));
 
-    const bench::Start<QCoreApplication> start(argc, argv);
+    const bench::Start start(argc, argv);
     if (!start.ready())
         return 1;
     const QString folder = start.folder();
-    if (!linkFromBuild(folder, "plugins") || !linkFromBuild(folder, "translations")) {
+    if (!bench::linkProgramParts(folder)) {
         bench::out() << "cannot link the program's plug-ins and translations" << Qt::endl;
         return 1;
     }

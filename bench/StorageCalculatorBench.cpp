@@ -5,15 +5,21 @@
 // first calculation after the start) and warm. Not a test: it prints the
 // medians and always exits 0 once the task could be built.
 
-#include "GuiSupport.h"
+#include "BenchGoals.h"
+#include "BenchGui.h"
+#include "BenchTasks.h"
+#include "BenchTiming.h"
 
 #include <StorageCalculatorWidget.h>
 #include <TaskDataBase.h>
+#include <TaskDeviceFile.h>
 #include <TaskListFile.h>
 #include <WarningDlg.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -8,11 +8,16 @@
 // file. Each figure is timed cold (the first read of the task after the
 // start) and warm, in turn with its baseline.
 
-#include "GuiSupport.h"
+#include "BenchGoals.h"
+#include "BenchGui.h"
+#include "BenchTasks.h"
+#include "BenchTiming.h"
+#include "Painted.h"
 
 #include <DeviceStreamModel.h>
 #include <DeviceStreamWidget.h>
 #include <ItemDataRole.h>
+#include <TaskDeviceFile.h>
 #include <TreeView.h>
 #include <Varnel.h>
 #include <WarningDlg.h>

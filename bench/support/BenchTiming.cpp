@@ -1,0 +1,89 @@
+// Timing that alternates a figure's runs with its baseline's.
+
+#include "BenchTiming.h"
+
+#include <XmlDataFile.h>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace bench {
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0.0 : times[times.size() / 2];
+}
+
+double elapsedMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+TimedRun timed(std::function<void()> work)
+{
+    return [work = std::move(work)] { return elapsedMs(work); };
+}
+
+Pair alternatingTimed(const std::function<void()> &prepare, const TimedRun &work,
+                      const TimedRun &baseline, int runs)
+{
+    prepare();
+    work();
+    baseline();
+    std::vector<double> w;
+    std::vector<double> b;
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        w.push_back(work());
+        b.push_back(baseline());
+    }
+    return {median(w), median(b)};
+}
+
+Pair alternating(const std::function<void()> &prepare, const std::function<void()> &work,
+                 const std::function<void()> &baseline, int runs)
+{
+    return alternatingTimed(prepare, timed(work), timed(baseline), runs);
+}
+
+Pair alternating(const std::function<void()> &work, const std::function<void()> &baseline, int runs)
+{
+    return alternating([] {}, work, baseline, runs);
+}
+
+void forgetParsedFiles()
+{
+    XmlDataFile::forgetKeptDocumentsAndRecords();
+}
+
+ColdWarm coldAndWarmTimed(const std::function<void()> &prepare, const TimedRun &work,
+                          const TimedRun &baseline)
+{
+    ColdWarm figures;
+    figures.cold = alternatingTimed(
+        [&prepare] {
+            prepare();
+            forgetParsedFiles();
+        },
+        work, baseline);
+    figures.warm = alternatingTimed(prepare, work, baseline);
+    return figures;
+}
+
+ColdWarm coldAndWarm(const std::function<void()> &prepare, const std::function<void()> &work,
+                     const std::function<void()> &baseline)
+{
+    return coldAndWarmTimed(prepare, timed(work), timed(baseline));
+}
+
+ColdWarm coldAndWarm(const std::function<void()> &work, const std::function<void()> &baseline)
+{
+    return coldAndWarm([] {}, work, baseline);
+}
+
+} // namespace bench
