@@ -166,8 +166,8 @@
         <translation>Number:</translation>
     </message>
     <message>
-        <source>Vertical</source>
-        <translation>Vertical</translation>
+        <source>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;Vertical&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;Vertical&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Nearby:</source>
@@ -182,12 +182,12 @@
         <translation>Camera Bracket:</translation>
     </message>
     <message>
-        <source>Lens Simulation</source>
-        <translation>Lens Simulation</translation>
+        <source>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;Lens Simulation&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;Lens Simulation&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>Horizontal</source>
-        <translation>Horizontal</translation>
+        <source>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;Horizontal&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;Horizontal&lt;/span&gt;</translation>
     </message>
     <message>
         <source>The camera catalogue %1 is missing, so there is no camera to choose and nothing is calculated.</source>

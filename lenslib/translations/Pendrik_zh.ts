@@ -166,8 +166,8 @@
         <translation>数量：</translation>
     </message>
     <message>
-        <source>Vertical</source>
-        <translation>垂直</translation>
+        <source>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;Vertical&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;垂直&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Nearby:</source>
@@ -182,12 +182,12 @@
         <translation>摄像机支架：</translation>
     </message>
     <message>
-        <source>Lens Simulation</source>
-        <translation>镜头模拟</translation>
+        <source>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;Lens Simulation&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;镜头模拟&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>Horizontal</source>
-        <translation>水平</translation>
+        <source>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;Horizontal&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-size:10pt; font-weight:700; color:#6e95a5;&quot;&gt;水平&lt;/span&gt;</translation>
     </message>
     <message>
         <source>The camera catalogue %1 is missing, so there is no camera to choose and nothing is calculated.</source>

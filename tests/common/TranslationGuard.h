@@ -57,7 +57,7 @@ inline ChildRun runLupdate(const QString &lupdate, const QStringList &sources, c
 {
     QStringList args{QStringLiteral("-silent"),     QStringLiteral("-locations"),
                      QStringLiteral("none"),        QStringLiteral("-recursive"),
-                     QStringLiteral("-extensions"), QStringLiteral("h,cpp")};
+                     QStringLiteral("-extensions"), QStringLiteral("h,cpp,ui")};
     args << sources << QStringLiteral("-ts") << ts;
     ChildSetup setup;
     setup.timeoutMs = 120000;

@@ -104,8 +104,8 @@ void TestLensResources::everyPathInTheLibrarySourcesResolves()
         QStringLiteral(":/?(?:images|Torvel)/[A-Za-z0-9_./-]+\\.png"));
     QSet<QString> paths;
     QDirIterator it(QStringLiteral(VARNEL_SOURCE_DIR "/lenslib"),
-                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")},
+                    QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,7 +1,6 @@
 #include "CUnidimensionalArrowNode.h"
 
-#include "CHorizontalSimulate.h"
-#include "CVerticalSimulate.h"
+#include "CArrowMoveListener.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -87,14 +86,8 @@ QVariant CUnidimensionalArrowNode::itemChange(GraphicsItemChange change, const Q
     if (change == ItemPositionHasChanged && scene()) {
         const QList<QGraphicsView *> views = scene()->views();
         for (QGraphicsView *view : views) {
-            QWidget *owner = view->parentWidget();
-            if (!owner)
-                continue;
-            // Only the simulations themselves, not classes derived from them.
-            if (owner->metaObject() == &CVerticalSimulate::staticMetaObject)
-                static_cast<CVerticalSimulate *>(owner)->onArrowMoved(this);
-            else if (owner->metaObject() == &CHorizontalSimulate::staticMetaObject)
-                static_cast<CHorizontalSimulate *>(owner)->onArrowMoved(this);
+            if (auto *listener = dynamic_cast<CArrowMoveListener *>(view->parentWidget()))
+                listener->onArrowMoved(this);
         }
     }
     return QGraphicsPixmapItem::itemChange(change, value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CArrowMoveListener.h"
+
 #include <QFrame>
 
 class CSimulateTextNode;
@@ -30,7 +32,7 @@ class CSpinBox;
 /// CameraBracketChanged; after a drag ProPortionChanged and
 /// CameraBracketChanged come first and DistanceChanged last; a resize sends
 /// DistanceChanged only.
-class CVerticalSimulate : public QFrame
+class CVerticalSimulate : public QFrame, public CArrowMoveListener
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CVerticalSimulate)
@@ -49,7 +51,7 @@ public:
     /// No lens to show: the angle reads "--" until the next setParams().
     void clearViewAngle();
     /// Called by the handles after the user moved one of them.
-    void onArrowMoved(CUnidimensionalArrowNode *arrow);
+    void onArrowMoved(CUnidimensionalArrowNode *arrow) override;
 
 signals:
     /// Near and far ground distance in metres.

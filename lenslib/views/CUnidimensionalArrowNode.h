@@ -13,7 +13,8 @@ inline constexpr int kItemNameKey = 0;
 /// A drag handle of the simulations: a picture the user drags along one
 /// axis only. While constrained it is pinned to one coordinate, clamped
 /// between a lowest and a highest value of the other, and every move is
-/// reported to the simulation whose scene it is in. The simulations move it
+/// reported to the simulation whose scene it is in (a CArrowMoveListener
+/// owning a view of that scene). The simulations move it
 /// by code with the constraint switched off, so such moves are neither
 /// clamped nor reported.
 class CUnidimensionalArrowNode : public QGraphicsPixmapItem

@@ -9,18 +9,11 @@
 #include <QString>
 #include <QStringList>
 
-class CHorizontalSimulate;
-class CMonitorSimulate;
-class CVerticalSimulate;
-class QDoubleSpinBox;
-class QLabel;
+#include <memory>
 
-namespace KavrinGUIToolkit {
-class CComboBox;
-class CLineEdit;
-class CSpinBox;
-class CTableWidget;
-} // namespace KavrinGUIToolkit
+namespace Ui {
+class CPendrikWindow;
+}
 
 /// The calculator page: camera model, resolution, object distance and
 /// width give the focal length that shows that width across the picture,
@@ -80,8 +73,7 @@ protected slots:
     void ResolutionChange(int index);
 
 private:
-    void setUpForm();
-    void retranslateForm();
+    void keepRecommendedRowsInSight();
     void fillIPCTypes();
     void calculateFocalLength();
     void fillRecommendation(QStringList lensModels, float focal);
@@ -107,39 +99,5 @@ private:
     int m_nObjectDistance = 0;
     int m_nObjectWidth = 0;
     QStringList m_recommendedLensModels;
-
-    KavrinGUIToolkit::CComboBox *m_comboIPCType = nullptr;
-    KavrinGUIToolkit::CComboBox *m_comboResolution = nullptr;
-    KavrinGUIToolkit::CSpinBox *m_spinObjectDistance = nullptr;
-    KavrinGUIToolkit::CSpinBox *m_spinObjectWidth = nullptr;
-    QDoubleSpinBox *m_editCameraFocus = nullptr;
-    QLabel *m_labelRecommendNum = nullptr;
-    QLabel *m_label9 = nullptr;
-    KavrinGUIToolkit::CLineEdit *m_pEdtLensNumber = nullptr;
-    KavrinGUIToolkit::CTableWidget *m_pCameraLen = nullptr;
-    CVerticalSimulate *m_frameVertical = nullptr;
-    CMonitorSimulate *m_frameMonitor = nullptr;
-    CHorizontalSimulate *m_frameHorizontal = nullptr;
-    QLabel *m_labelNearObj = nullptr;
-    QLabel *m_labelFarObject = nullptr;
-    QLabel *m_labelBracket = nullptr;
-
-    // Texts of the form that the translation step fills.
-    QLabel *m_labelParameters = nullptr;
-    QLabel *m_labelIPCModel = nullptr;
-    QLabel *m_labelResolution = nullptr;
-    QLabel *m_labelObjectDistance = nullptr;
-    QLabel *m_labelObjectWidth = nullptr;
-    QLabel *m_labelDistanceUnit = nullptr;
-    QLabel *m_labelWidthUnit = nullptr;
-    QLabel *m_labelRecommand = nullptr;
-    QLabel *m_labelFocus = nullptr;
-    QLabel *m_labelFocusUnit = nullptr;
-    QLabel *m_labelRecommendedModel = nullptr;
-    QLabel *m_labelVertical = nullptr;
-    QLabel *m_labelNearby = nullptr;
-    QLabel *m_labelDistant = nullptr;
-    QLabel *m_labelCameraBracket = nullptr;
-    QLabel *m_labelLensSimulation = nullptr;
-    QLabel *m_labelHorizontal = nullptr;
+    const std::unique_ptr<Ui::CPendrikWindow> m_form;
 };

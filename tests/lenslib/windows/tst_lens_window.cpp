@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -93,6 +94,8 @@ private slots:
 
     void startsWithTheFirstCameraComputed();
     void viewCaptionsAreBold();
+    void formTextsInBothLanguages_data();
+    void formTextsInBothLanguages();
     void recommendationsForATypedFocalLength_data();
     void recommendationsForATypedFocalLength();
     void zoomLensToleranceAtItsShortEnd_data();
@@ -146,6 +149,49 @@ void TestLensWindow::viewCaptionsAreBold()
         cursor.movePosition(QTextCursor::NextCharacter);
         QVERIFY2(cursor.charFormat().fontWeight() >= QFont::Bold, name);
     }
+}
+
+void TestLensWindow::formTextsInBothLanguages_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("texts"); // by the names below
+    QTest::newRow("English") << QStringLiteral("Pendrik_en.qm")
+                             << QStringList{QStringLiteral("Recommended Focal Length"),
+                                            QStringLiteral("Object Distance:"),
+                                            QStringLiteral("Number:"),
+                                            QStringLiteral("Camera Bracket:"),
+                                            QStringLiteral("Vertical"),
+                                            QStringLiteral("Lens Simulation")};
+    QTest::newRow("Chinese") << QStringLiteral("Pendrik_zh.qm")
+                             << QStringList{
+                                    QStringLiteral("推荐焦距"), QStringLiteral("目标距离："),
+                                    QStringLiteral("数量："),   QStringLiteral("摄像机支架："),
+                                    QStringLiteral("垂直"),     QStringLiteral("镜头模拟")};
+}
+
+void TestLensWindow::formTextsInBothLanguages()
+{
+    // The page's labels and view captions come from the library's
+    // catalogue of the language, the captions keeping their rich text.
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    QVERIFY(translator.load(lenstest::catalogueSource(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    LensWindow lens(m_programFolder.path());
+    QCoreApplication::removeTranslator(&translator);
+
+    const char *names[] = {"labelRecommand",     "labelObjectDistance", "label_9",
+                           "labelCameraBracket", "labelVertical",       "labelLensSimulation"};
+    for (int i = 0; i < texts.size(); ++i) {
+        QLabel *label = lens.find<QLabel>(names[i]);
+        QVERIFY(label);
+        QTextDocument shown;
+        shown.setHtml(label->text());
+        QCOMPARE(shown.toPlainText(), texts.at(i));
+    }
+    QCOMPARE(lens.find<QLabel>("labelVertical")->textFormat(), Qt::RichText);
+    QCOMPARE(lens.window->windowTitle(), QStringLiteral("CPendrikWindow"));
 }
 
 void TestLensWindow::startsWithTheFirstCameraComputed()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CArrowMoveListener.h"
+
 #include <QFrame>
 #include <QPointF>
 
@@ -19,7 +21,7 @@ class QLabel;
 /// covered at the near edge, at the far edge and at the cross-section, and
 /// the cross-section's distance. The outline follows the widget's size
 /// only; the angle and the distances change the numbers.
-class CHorizontalSimulate : public QFrame
+class CHorizontalSimulate : public QFrame, public CArrowMoveListener
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CHorizontalSimulate)
@@ -35,7 +37,7 @@ public:
     /// next setHorizontalAngle().
     void clearViewAngle();
     /// Called by the handle after the user moved it.
-    void onArrowMoved(CUnidimensionalArrowNode *arrow);
+    void onArrowMoved(CUnidimensionalArrowNode *arrow) override;
 
 public slots:
     /// The near and far ground distance in metres, from the side view.

@@ -1,5 +1,7 @@
 #include "CPendrikWindow.h"
 
+#include "ui_CPendrikWindow.h"
+
 #include "CHorizontalSimulate.h"
 #include "CMonitorSimulate.h"
 #include "CSimulateTextNode.h"
@@ -59,36 +61,42 @@ QString shareText(float share)
 
 } // namespace
 
-CPendrikWindow::CPendrikWindow(QWidget *parent) : QFrame(parent)
+CPendrikWindow::CPendrikWindow(QWidget *parent)
+    : QFrame(parent), m_form(std::make_unique<Ui::CPendrikWindow>())
 {
-    setUpForm();
+    // The form's view captions are bold, not semi-bold: fonts without a
+    // semi-bold face, the Chinese ones among them, would draw them regular.
+    m_form->setupUi(this);
+    keepRecommendedRowsInSight();
     m_lensPath = pendrik::lensCataloguePath();
     m_cameraPath = pendrik::cameraCataloguePath();
     pendrik::loadLensInfoFile(m_lensPath, &m_lensList, &m_lensProblem);
     pendrik::loadCameraLensInfoFile(m_cameraPath, &m_cameraList, &m_cameraProblem);
 
-    connect(m_comboIPCType, &QComboBox::currentIndexChanged, this, &CPendrikWindow::ChangeIPCType);
-    connect(m_spinObjectDistance, &QSpinBox::valueChanged, this,
+    connect(m_form->comboIPCType, &QComboBox::currentIndexChanged, this,
+            &CPendrikWindow::ChangeIPCType);
+    connect(m_form->spinObjectDistance, &QSpinBox::valueChanged, this,
             &CPendrikWindow::ObjectDistanceChange);
-    connect(m_spinObjectWidth, &QSpinBox::valueChanged, this, &CPendrikWindow::ObjectWidthChange);
-    connect(m_comboResolution, &QComboBox::currentIndexChanged, this,
+    connect(m_form->spinObjectWidth, &QSpinBox::valueChanged, this,
+            &CPendrikWindow::ObjectWidthChange);
+    connect(m_form->comboResolution, &QComboBox::currentIndexChanged, this,
             &CPendrikWindow::ResolutionChange);
-    connect(m_frameVertical, &CVerticalSimulate::DistanceChanged, m_frameHorizontal,
+    connect(m_form->frameVertical, &CVerticalSimulate::DistanceChanged, m_form->frameHorizontal,
             &CHorizontalSimulate::DistanceChanged);
-    connect(m_frameVertical, &CVerticalSimulate::ProPortionChanged, m_frameMonitor,
+    connect(m_form->frameVertical, &CVerticalSimulate::ProPortionChanged, m_form->frameMonitor,
             &CMonitorSimulate::ProPortionChanged);
-    connect(m_frameVertical, &CVerticalSimulate::ProPortionChanged, this,
+    connect(m_form->frameVertical, &CVerticalSimulate::ProPortionChanged, this,
             &CPendrikWindow::ProPortionChanged);
-    connect(m_frameVertical, &CVerticalSimulate::CameraBracketChanged, this,
+    connect(m_form->frameVertical, &CVerticalSimulate::CameraBracketChanged, this,
             &CPendrikWindow::CameraBracketChanged);
-    connect(m_editCameraFocus, &QDoubleSpinBox::valueChanged, this,
+    connect(m_form->editCameraFocus, &QDoubleSpinBox::valueChanged, this,
             &CPendrikWindow::FocusLengthChange);
 
-    m_pCameraLen->SetColumnCount(1);
-    m_pCameraLen->horizontalHeader()->hide();
-    m_label9->hide();
-    m_pEdtLensNumber->hide();
-    m_pEdtLensNumber->setValidator(new KavrinGUIToolkit::CIntValidator(1, 999, this));
+    m_form->m_pCameraLen->SetColumnCount(1);
+    m_form->m_pCameraLen->horizontalHeader()->hide();
+    m_form->label_9->hide();
+    m_form->m_pEdtLensNumber->hide();
+    m_form->m_pEdtLensNumber->setValidator(new KavrinGUIToolkit::CIntValidator(1, 999, this));
 
     fillIPCTypes();
     calculateFocalLength();
@@ -96,19 +104,32 @@ CPendrikWindow::CPendrikWindow(QWidget *parent) : QFrame(parent)
         showNoFigures();
 }
 
+void CPendrikWindow::keepRecommendedRowsInSight()
+{
+    // Rows of one text line, and room for four of them, so that a third or
+    // fourth lens is not cut in half; the height follows the font, which the
+    // form cannot know.
+    constexpr int kRowsShown = 4;
+    KavrinGUIToolkit::CTableWidget *table = m_form->m_pCameraLen;
+    const int rowHeight = table->fontMetrics().height() + 8;
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->setMinimumHeight(kRowsShown * rowHeight + 2 * table->frameWidth());
+}
+
 void CPendrikWindow::showNoFigures()
 {
     // The form's starting focal length and the views' starting angle would
     // pass for figures of a camera; there is none to compute them for.
     {
-        const QSignalBlocker blocker(m_editCameraFocus);
-        m_editCameraFocus->setSpecialValueText(QStringLiteral("--"));
-        m_editCameraFocus->setValue(m_editCameraFocus->minimum());
+        const QSignalBlocker blocker(m_form->editCameraFocus);
+        m_form->editCameraFocus->setSpecialValueText(QStringLiteral("--"));
+        m_form->editCameraFocus->setValue(m_form->editCameraFocus->minimum());
     }
-    m_editCameraFocus->setEnabled(false);
-    m_frameVertical->clearViewAngle();
-    m_frameHorizontal->clearViewAngle();
-    for (QLabel *label : {m_labelNearObj, m_labelFarObject, m_labelBracket})
+    m_form->editCameraFocus->setEnabled(false);
+    m_form->frameVertical->clearViewAngle();
+    m_form->frameHorizontal->clearViewAngle();
+    for (QLabel *label : {m_form->labelNearObj, m_form->labelFarObject, m_form->labelBracket})
         label->setText(QStringLiteral("--"));
 }
 
@@ -144,7 +165,7 @@ CPendrikWindow::~CPendrikWindow() = default;
 void CPendrikWindow::fillIPCTypes()
 {
     for (const CameraInfo &camera : qAsConst(m_cameraList))
-        m_comboIPCType->AddItem(camera.name, camera.name);
+        m_form->comboIPCType->AddItem(camera.name, camera.name);
     ChangeIPCType(0);
 }
 
@@ -152,11 +173,11 @@ void CPendrikWindow::ChangeIPCType(int index)
 {
     if (index < 0 || index >= m_cameraList.size())
         return;
-    qCDebug(lcPendrik).noquote() << QStringLiteral("num:%1").arg(m_comboResolution->count());
-    m_comboResolution->clear();
+    qCDebug(lcPendrik).noquote() << QStringLiteral("num:%1").arg(m_form->comboResolution->count());
+    m_form->comboResolution->clear();
     const CameraInfo &camera = m_cameraList.at(index);
     for (const CameraResolution &resolution : camera.resolutions) {
-        m_comboResolution->addItem(
+        m_form->comboResolution->addItem(
             resolution.isAnalog()
                 ? tr("Analog")
                 : QStringLiteral("%1*%2").arg(resolution.width).arg(resolution.height));
@@ -164,10 +185,10 @@ void CPendrikWindow::ChangeIPCType(int index)
     if (camera.resolutions.isEmpty()) {
         // Nothing can be computed for this camera; the lenses listed belong
         // to the camera chosen before and must not stay on offer.
-        m_pCameraLen->Clear();
-        m_labelRecommendNum->setText(QStringLiteral("(0)"));
+        m_form->m_pCameraLen->Clear();
+        m_form->labelRecommendNum->setText(QStringLiteral("(0)"));
     }
-    m_comboIPCType->setToolTip(m_comboIPCType->currentText());
+    m_form->comboIPCType->setToolTip(m_form->comboIPCType->currentText());
     calculateFocalLength();
 }
 
@@ -191,8 +212,8 @@ void CPendrikWindow::ResolutionChange(int index)
 
 void CPendrikWindow::calculateFocalLength()
 {
-    const QString model = m_comboIPCType->currentText();
-    const int resolution = m_comboResolution->currentIndex();
+    const QString model = m_form->comboIPCType->currentText();
+    const int resolution = m_form->comboResolution->currentIndex();
     if (resolution < 0)
         return;
     const CameraInfo *camera = nullptr;
@@ -209,8 +230,8 @@ void CPendrikWindow::calculateFocalLength()
         m_fSensorHeight = camera->resolutions.at(resolution).targetHeight;
     }
     m_recommendedLensModels = camera->recommendedLensTypes;
-    m_nObjectDistance = m_spinObjectDistance->value();
-    m_nObjectWidth = m_spinObjectWidth->value();
+    m_nObjectDistance = m_form->spinObjectDistance->value();
+    m_nObjectWidth = m_form->spinObjectWidth->value();
     const std::optional<double> computed =
         pendrik::calcFocalLength(m_nObjectDistance, m_nObjectWidth, m_fSensorWidth);
     if (!computed)
@@ -224,13 +245,13 @@ void CPendrikWindow::calculateFocalLength()
     // gives the exact value the last word, also below 4 mm, where a box
     // that does not change would otherwise leave the lenses and angles of
     // the camera or sensor chosen before.
-    m_editCameraFocus->setValue(focal);
+    m_form->editCameraFocus->setValue(focal);
     FocusLengthChange(focal);
 }
 
 void CPendrikWindow::FocusLengthChange(double value)
 {
-    m_pCameraLen->Clear();
+    m_form->m_pCameraLen->Clear();
     m_fFocalLength = float(value);
     m_bFocalShown = true;
     fillRecommendation(m_recommendedLensModels, m_fFocalLength);
@@ -238,12 +259,12 @@ void CPendrikWindow::FocusLengthChange(double value)
     m_dVerticalAngle = pendrik::calcVerticalAngle(m_fFocalLength, m_fSensorHeight).value_or(0);
     m_dHorizontalAngle = pendrik::calcHorizontalAngle(m_fFocalLength, m_fSensorWidth).value_or(0);
     if (m_dVerticalAngle > 0 && m_nObjectDistance > 0 && m_nObjectWidth > 0) {
-        m_frameHorizontal->setHorizontalAngle(m_dHorizontalAngle);
-        m_frameVertical->setParams(m_dVerticalAngle, m_nObjectDistance, m_nObjectWidth);
+        m_form->frameHorizontal->setHorizontalAngle(m_dHorizontalAngle);
+        m_form->frameVertical->setParams(m_dVerticalAngle, m_nObjectDistance, m_nObjectWidth);
     }
 
     if (m_fFocalLength < kShortestFocal) {
-        m_editCameraFocus->setValue(m_fFocalLength);
+        m_form->editCameraFocus->setValue(m_fFocalLength);
         KavrinGUIToolkit::CToolTip::ShowText(focalTipPosition(),
                                              tr("Focal distance should larger than 4mm."));
     } else {
@@ -294,10 +315,10 @@ void CPendrikWindow::fillRecommendation(QStringList lensModels, float focal)
         }
     }
 
-    m_labelRecommendNum->setText(QStringLiteral("(%1)").arg(result.size()));
+    m_form->labelRecommendNum->setText(QStringLiteral("(%1)").arg(result.size()));
     for (const LensInfo &lens : qAsConst(result)) {
-        const int row = m_pCameraLen->AddBottomLevelItem();
-        m_pCameraLen->SetText(row, 0, recommendationText(lens));
+        const int row = m_form->m_pCameraLen->AddBottomLevelItem();
+        m_form->m_pCameraLen->SetText(row, 0, recommendationText(lens));
     }
 }
 
@@ -306,8 +327,8 @@ void CPendrikWindow::ProPortionChanged(float objectHeight, float nearViewHeight,
 {
     if (!hasCameras())
         return;
-    m_labelNearObj->setText(shareText(objectHeight / nearViewHeight));
-    m_labelFarObject->setText(shareText(objectHeight / (farTopHeight + farDrop)));
+    m_form->labelNearObj->setText(shareText(objectHeight / nearViewHeight));
+    m_form->labelFarObject->setText(shareText(objectHeight / (farTopHeight + farDrop)));
 }
 
 void CPendrikWindow::CameraBracketChanged(float cameraHeight, float viewAngle, float nearDistance)
@@ -316,8 +337,9 @@ void CPendrikWindow::CameraBracketChanged(float cameraHeight, float viewAngle, f
         return;
     const std::optional<double> bracket =
         pendrik::calcBracketAngle(cameraHeight, viewAngle, nearDistance);
-    m_labelBracket->setText(bracket ? QString::number(int(*bracket)) + pendrik::degreeSignText()
-                                    : QStringLiteral("--"));
+    m_form->labelBracket->setText(bracket
+                                      ? QString::number(int(*bracket)) + pendrik::degreeSignText()
+                                      : QStringLiteral("--"));
 }
 
 QMap<QString, int> CPendrikWindow::buildModelIndexMap() const
@@ -333,13 +355,13 @@ QMap<QString, int> CPendrikWindow::buildModelIndexMap() const
 
 bool CPendrikWindow::setIPCType(const QString &model)
 {
-    m_label9->show();
-    m_pEdtLensNumber->show();
-    m_pEdtLensNumber->setText(QStringLiteral("1"));
+    m_form->label_9->show();
+    m_form->m_pEdtLensNumber->show();
+    m_form->m_pEdtLensNumber->setText(QStringLiteral("1"));
     // Whatever the model, the row chosen for the device before must not be
     // handed back for this one; an unknown model leaves no choice at all.
-    m_pCameraLen->clearSelection();
-    m_pCameraLen->setCurrentIndex(QModelIndex());
+    m_form->m_pCameraLen->clearSelection();
+    m_form->m_pCameraLen->setCurrentIndex(QModelIndex());
 
     const QMap<QString, int> map = buildModelIndexMap();
     QString bestKey;
@@ -357,35 +379,35 @@ bool CPendrikWindow::setIPCType(const QString &model)
 
     // Selected afresh even when it is the camera shown already; refilling
     // the recommendation leaves no row current.
-    if (m_comboIPCType->currentIndex() == best)
+    if (m_form->comboIPCType->currentIndex() == best)
         ChangeIPCType(best);
     else
-        m_comboIPCType->setCurrentIndex(best);
-    m_pCameraLen->clearSelection();
-    m_pCameraLen->setCurrentIndex(QModelIndex());
-    m_comboIPCType->setEnabled(false);
+        m_form->comboIPCType->setCurrentIndex(best);
+    m_form->m_pCameraLen->clearSelection();
+    m_form->m_pCameraLen->setCurrentIndex(QModelIndex());
+    m_form->comboIPCType->setEnabled(false);
     return true;
 }
 
 QString CPendrikWindow::selectedLens() const
 {
-    const QModelIndex current = m_pCameraLen->currentIndex();
+    const QModelIndex current = m_form->m_pCameraLen->currentIndex();
     if (!current.isValid())
         return QString();
-    return m_pCameraLen->GetText(current.row(), 0);
+    return m_form->m_pCameraLen->GetText(current.row(), 0);
 }
 
 int CPendrikWindow::lensCount() const
 {
     bool ok = false;
-    const int count = m_pEdtLensNumber->text().toInt(&ok, 10);
+    const int count = m_form->m_pEdtLensNumber->text().toInt(&ok, 10);
     return ok ? count : 0;
 }
 
 QPoint CPendrikWindow::focalTipPosition() const
 {
     // Just above the right part of the focal length box.
-    return m_editCameraFocus->mapToGlobal(QPoint(23, -27));
+    return m_form->editCameraFocus->mapToGlobal(QPoint(23, -27));
 }
 
 void CPendrikWindow::keyPressEvent(QKeyEvent *event)
