@@ -4,6 +4,7 @@
 #include "ClientCalculatorWidget.h"
 #include "StorageCalculatorWidget.h"
 #include "StreamServerCalulatorWidget.h"
+#include "ui_CalculateManagerWidgetUI.h"
 
 #include <LanaguageManager.h>
 #include <FailureText.h>
@@ -11,9 +12,6 @@
 #include <WarningDlg.h>
 #include <TaskListFile.h>
 
-#include <QCoreApplication>
-#include <QFrame>
-#include <QGridLayout>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -31,34 +29,10 @@ QWidget *pageStack(QTabWidget *tabs)
 
 } // namespace
 
-CalculateManagerWidget::CalculateManagerWidget(QWidget *parent) : QWidget(parent)
+CalculateManagerWidget::CalculateManagerWidget(QWidget *parent)
+    : QWidget(parent), m_form(std::make_unique<Ui::CalculateManagerWidgetUI>())
 {
-    setObjectName(QStringLiteral("CalculateManagerWidgetUI"));
-    resize(731, 402);
-    auto *outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout_2"));
-    outer->setSpacing(6);
-    outer->setContentsMargins(11, 11, 11, 11);
-    m_frame = new QFrame(this);
-    m_frame->setObjectName(QStringLiteral("frame"));
-    m_frame->setStyleSheet(
-        QStringLiteral("QFrame#frame\n{\nborder: 1px solid "
-                       "rgb(186,186,186);\nbackground-color:rgb(246,246,246);\n}"));
-    m_frame->setFrameShape(QFrame::StyledPanel);
-    m_frame->setFrameShadow(QFrame::Raised);
-    auto *inner = new QGridLayout(m_frame);
-    inner->setObjectName(QStringLiteral("gridLayout"));
-    inner->setSpacing(0);
-    inner->setContentsMargins(0, 0, 0, 0);
-    m_tabCalculate = new KavrinGUIToolkit::CTabWidget(m_frame);
-    m_tabCalculate->setObjectName(QStringLiteral("tabCalculate"));
-    m_tabCalculate->setStyleSheet(QStringLiteral(
-        "KavrinGUIToolkit--CTabWidget::pane \n{\n    border-image:url(:/Torvel/Tab/Images/Public/"
-        "Control/Tab/TabPane.png) 1 1 1 1;\n    border-width:1px 1px 1px 1px;\n    \n}"));
-    inner->addWidget(m_tabCalculate, 0, 0, 1, 1);
-    outer->addWidget(m_frame, 0, 0, 1, 1);
-    setWindowTitle(
-        QCoreApplication::translate("CalculateManagerWidgetUI", "CalculateManagerWidget"));
+    m_form->setupUi(this);
 
     // Empty pages hold the tabs of the calculators not made yet.
     const bool chinese = LanaguageManager::GetInstance()->language() == 1;
@@ -70,9 +44,11 @@ CalculateManagerWidget::CalculateManagerWidget(QWidget *parent) : QWidget(parent
                                              tr("Client")};
     for (int which = Storage; which < CalculatorCount; ++which) {
         if (m_tabOf[which] >= 0)
-            m_tabCalculate->addTab(new QWidget(pageStack(m_tabCalculate)), titles[which]);
+            m_form->tabCalculate->addTab(new QWidget(pageStack(m_form->tabCalculate)),
+                                         titles[which]);
     }
-    connect(m_tabCalculate, &QTabWidget::currentChanged, this, &CalculateManagerWidget::tabShown);
+    connect(m_form->tabCalculate, &QTabWidget::currentChanged, this,
+            &CalculateManagerWidget::tabShown);
     calculator(Storage);
 }
 
@@ -84,7 +60,7 @@ KavrinGUIToolkit::CTabWidget *CalculateManagerWidget::tabs()
         if (m_tabOf[which] >= 0)
             calculator(Calculator(which));
     }
-    return m_tabCalculate;
+    return m_form->tabCalculate;
 }
 
 StorageCalculatorWidget *CalculateManagerWidget::storageCalculator()
@@ -118,7 +94,7 @@ QWidget *CalculateManagerWidget::calculator(Calculator which)
         return made[which];
     // A calculator made inside the tab widget's pages, where it stays, gets
     // its style sheets worked out once.
-    QWidget *parent = m_tabOf[which] >= 0 ? pageStack(m_tabCalculate) : nullptr;
+    QWidget *parent = m_tabOf[which] >= 0 ? pageStack(m_form->tabCalculate) : nullptr;
     const auto catchUp = [this](auto *fresh) {
         fresh->setTaskName(m_taskName);
         if (m_showsStored)
@@ -159,16 +135,16 @@ void CalculateManagerWidget::tabShown(int index)
 
 void CalculateManagerWidget::fillTab(int index, QWidget *page)
 {
-    QWidget *empty = m_tabCalculate->widget(index);
+    QWidget *empty = m_form->tabCalculate->widget(index);
     if (empty == page)
         return;
     // The swap is no choice of a tab: tabShown() is not told of it.
-    const QSignalBlocker quiet(m_tabCalculate);
-    const bool current = m_tabCalculate->currentIndex() == index;
-    m_tabCalculate->insertTab(index, page, m_tabCalculate->tabText(index));
+    const QSignalBlocker quiet(m_form->tabCalculate);
+    const bool current = m_form->tabCalculate->currentIndex() == index;
+    m_form->tabCalculate->insertTab(index, page, m_form->tabCalculate->tabText(index));
     if (current)
-        m_tabCalculate->setCurrentIndex(index);
-    m_tabCalculate->removeTab(index + 1);
+        m_form->tabCalculate->setCurrentIndex(index);
+    m_form->tabCalculate->removeTab(index + 1);
     delete empty;
 }
 

@@ -4,10 +4,12 @@
 
 #include <memory>
 
-class QFrame;
-
 namespace KavrinGUIToolkit {
 class CTabWidget;
+}
+
+namespace Ui {
+class CalculateManagerWidgetUI;
 }
 
 namespace kiv {
@@ -62,8 +64,7 @@ private:
     /// Puts @p page in place of the empty page that held tab @p index.
     void fillTab(int index, QWidget *page);
 
-    QFrame *m_frame = nullptr;
-    KavrinGUIToolkit::CTabWidget *m_tabCalculate = nullptr;
+    const std::unique_ptr<Ui::CalculateManagerWidgetUI> m_form;
     StorageCalculatorWidget *m_storage = nullptr;
     BandwidthCalulatorWidget *m_bandwidth = nullptr;
     StreamServerCalulatorWidget *m_streamServer = nullptr;

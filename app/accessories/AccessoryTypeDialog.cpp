@@ -5,49 +5,21 @@
 #include <Validators.h>
 #include <Widgets.h>
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpacerItem>
 
 namespace kiv {
 
-AccessoryTypeDialog::AccessoryTypeDialog(const QString &deviceType, const QString &formName,
-                                         const QString &modelCaption, const QString &numberCaption,
-                                         QWidget *parent)
+AccessoryTypeDialog::AccessoryTypeDialog(const QString &deviceType, QWidget *parent)
     : KavrinGUIToolkit::CBaseDialogWithBottom(parent), m_deviceType(deviceType)
 {
-    QWidget *form = GetSetUpUiWidget();
-    // The toolkit's content area keeps its own name, which its style sheet
-    // addresses; the form's name is only the context of its texts.
-    if (form->objectName().isEmpty())
-        form->setObjectName(formName);
-    auto *grid = new QGridLayout(form);
-    grid->setSpacing(6);
-    grid->setContentsMargins(11, 11, 11, 11);
-    m_modelLabel = new QLabel(modelCaption, form);
-    m_modelLabel->setObjectName(QStringLiteral("lblModel"));
-    m_modelLabel->setFixedWidth(60);
-    m_typeBox = new KavrinGUIToolkit::CComboBox(form);
-    m_typeBox->setObjectName(QStringLiteral("combType"));
-    m_typeBox->setMinimumWidth(135);
-    m_numberLabel = new QLabel(numberCaption, form);
-    m_numberLabel->setObjectName(QStringLiteral("lblNumber"));
-    m_numberLabel->setFixedWidth(60);
-    m_countEdit = new KavrinGUIToolkit::CLineEdit(form);
-    m_countEdit->setObjectName(QStringLiteral("edtCount"));
-    m_countEdit->setMinimumWidth(135);
+}
 
-    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
-    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
-    grid->addWidget(m_modelLabel, 1, 1);
-    grid->addWidget(m_typeBox, 1, 2);
-    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 3);
-    grid->addWidget(m_numberLabel, 2, 1);
-    grid->addWidget(m_countEdit, 2, 2);
-    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1);
-
+void AccessoryTypeDialog::useForm(KavrinGUIToolkit::CComboBox *typeBox,
+                                  KavrinGUIToolkit::CLineEdit *countEdit)
+{
+    m_typeBox = typeBox;
+    m_countEdit = countEdit;
     m_countValidator = new KavrinGUIToolkit::CIntValidator(limits::kMinAccessoryCount,
                                                            limits::kMaxAccessoryCount, this);
     m_countEdit->setValidator(m_countValidator);

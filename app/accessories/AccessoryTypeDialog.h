@@ -5,8 +5,6 @@
 #include <QString>
 #include <QVector>
 
-class QLabel;
-
 namespace KavrinGUIToolkit {
 class CComboBox;
 class CIntValidator;
@@ -45,10 +43,13 @@ public slots:
     void onConfirm();
 
 protected:
-    /// The form on the content area, its object name @p formName; the
-    /// captions come translated in the form's own context.
-    AccessoryTypeDialog(const QString &deviceType, const QString &formName,
-                        const QString &modelCaption, const QString &numberCaption, QWidget *parent);
+    AccessoryTypeDialog(const QString &deviceType, QWidget *parent);
+
+    /// Takes the type list and the count field of the form the dialog set up
+    /// on its content area (each dialog has a form of its own, whose name is
+    /// the context of its texts): the count gets its range and "1", and the
+    /// confirm button runs onConfirm().
+    void useForm(KavrinGUIToolkit::CComboBox *typeBox, KavrinGUIToolkit::CLineEdit *countEdit);
 
     /// Fills the type list (in the order given) and sets hasTypes() when it
     /// is not empty. Called before the type-changed connection is made.
@@ -62,8 +63,6 @@ private:
     KavrinGUIToolkit::CComboBox *m_typeBox = nullptr;
     KavrinGUIToolkit::CLineEdit *m_countEdit = nullptr;
     KavrinGUIToolkit::CIntValidator *m_countValidator = nullptr;
-    QLabel *m_modelLabel = nullptr;
-    QLabel *m_numberLabel = nullptr;
 
     QString m_deviceType;
     bool m_hasTypes = false;

@@ -1,17 +1,17 @@
 #include "AddLensWidget.h"
 
+#include "ui_AddLensWidget.h"
+
 #include <TaskDataBase.h>
 #include <Widgets.h>
-
-#include <QCoreApplication>
 
 namespace kiv {
 
 AddLensWidget::AddLensWidget(const QString &deviceType, QWidget *parent)
-    : AccessoryTypeDialog(deviceType, QStringLiteral("AddLensWidget"),
-                          QCoreApplication::translate("AddLensWidget", "Model:"),
-                          QCoreApplication::translate("AddLensWidget", "Number:"), parent)
+    : AccessoryTypeDialog(deviceType, parent), m_form(std::make_unique<Ui::AddLensWidget>())
 {
+    m_form->setupUi(GetSetUpUiWidget());
+    useForm(m_form->combType, m_form->edtCount);
     QVector<QString> types;
     TaskDataBase::GetInstance()->getIPCLens(deviceType, types);
     addTypes(types);

@@ -2,6 +2,12 @@
 
 #include "AccessoryTypeDialog.h"
 
+#include <memory>
+
+namespace Ui {
+class AddLensWidget;
+}
+
 namespace kiv {
 
 /// Chooses a lens type of a camera model from the catalogue, with a count.
@@ -16,6 +22,9 @@ public:
 
 public slots:
     void lensTypeChanged(const QString &text);
+
+private:
+    const std::unique_ptr<Ui::AddLensWidget> m_form;
 };
 
 } // namespace kiv

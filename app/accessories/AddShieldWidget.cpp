@@ -1,17 +1,17 @@
 #include "AddShieldWidget.h"
 
+#include "ui_AddShieldWidget.h"
+
 #include <TaskDataBase.h>
 #include <Widgets.h>
-
-#include <QCoreApplication>
 
 namespace kiv {
 
 AddShieldWidget::AddShieldWidget(const QString &deviceType, QWidget *parent)
-    : AccessoryTypeDialog(deviceType, QStringLiteral("AddShieldWidget"),
-                          QCoreApplication::translate("AddShieldWidget", "Model:"),
-                          QCoreApplication::translate("AddShieldWidget", "Number:"), parent)
+    : AccessoryTypeDialog(deviceType, parent), m_form(std::make_unique<Ui::AddShieldWidget>())
 {
+    m_form->setupUi(GetSetUpUiWidget());
+    useForm(m_form->combType, m_form->edtCount);
     SetTitle(tr("Select Shield"));
     SetCloseBtnVisible(true);
     setFixedSize(400, 250);

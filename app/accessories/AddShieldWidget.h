@@ -2,6 +2,12 @@
 
 #include "AccessoryTypeDialog.h"
 
+#include <memory>
+
+namespace Ui {
+class AddShieldWidget;
+}
+
 namespace kiv {
 
 /// Chooses a shield housing type of a device model from the catalogue,
@@ -19,6 +25,8 @@ public slots:
 
 private:
     void loadTypes();
+
+    const std::unique_ptr<Ui::AddShieldWidget> m_form;
 };
 
 } // namespace kiv

@@ -1,18 +1,18 @@
 #include "AddStandWidget.h"
 
+#include "ui_AddStandWidget.h"
+
 #include <TaskDataBase.h>
 #include <Widgets.h>
-
-#include <QCoreApplication>
 
 namespace kiv {
 
 AddStandWidget::AddStandWidget(const QString &deviceType, int deviceClass, QWidget *parent)
-    : AccessoryTypeDialog(deviceType, QStringLiteral("AddStandWidget"),
-                          QCoreApplication::translate("AddStandWidget", "Model:"),
-                          QCoreApplication::translate("AddStandWidget", "Number:"), parent),
+    : AccessoryTypeDialog(deviceType, parent), m_form(std::make_unique<Ui::AddStandWidget>()),
       m_deviceClass(deviceClass)
 {
+    m_form->setupUi(GetSetUpUiWidget());
+    useForm(m_form->combType, m_form->edtCount);
     SetTitle(tr("Select Stand"));
     SetCloseBtnVisible(true);
     setFixedSize(400, 250);

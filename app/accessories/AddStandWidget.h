@@ -4,6 +4,12 @@
 
 #include <DeviceClass.h>
 
+#include <memory>
+
+namespace Ui {
+class AddStandWidget;
+}
+
 namespace kiv {
 
 /// Chooses a bracket stand type of a device model from the catalogue, with
@@ -25,6 +31,7 @@ public slots:
 private:
     void loadTypes();
 
+    const std::unique_ptr<Ui::AddStandWidget> m_form;
     int m_deviceClass = NetworkCamera;
 };
 

@@ -4,14 +4,13 @@
 #include "AddShieldWidget.h"
 #include "AddStandWidget.h"
 #include "PendrikWidget.h"
+#include "ui_ConfigPannel.h"
 
 #include <ExpandAttributePannel.h>
 
 #include <FailureText.h>
 #include <WarningDlg.h>
 
-#include <QCoreApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
@@ -25,9 +24,10 @@ constexpr QSize kTileSize(164, 142);
 
 } // namespace
 
-ConfigPannel::ConfigPannel(QWidget *parent) : QDialog(parent)
+ConfigPannel::ConfigPannel(QWidget *parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::ConfigPannel>())
 {
-    setUpForm();
+    m_form->setupUi(this);
     m_lensHost = std::make_unique<PendrikWidget>();
     setStyleSheet(QStringLiteral("QDialog{ border-image:url(:/Torvel/Tree/Images/Public/Control/"
                                  "Tree/TableBg.png) 1;border-width:1px;}"));
@@ -65,7 +65,7 @@ ConfigPannel::ConfigPannel(QWidget *parent) : QDialog(parent)
     m_shieldPanel->setTitle(tr("Shield"));
     m_shieldPanel->setFixedSize(kTileSize);
 
-    auto *row = new QHBoxLayout(m_pannelWidget);
+    auto *row = new QHBoxLayout(m_form->pannelWidget);
     row->addWidget(m_lensPanel);
     row->addWidget(m_standPanel);
     row->addWidget(m_shieldPanel);
@@ -76,20 +76,6 @@ ConfigPannel::ConfigPannel(QWidget *parent) : QDialog(parent)
 }
 
 ConfigPannel::~ConfigPannel() = default;
-
-void ConfigPannel::setUpForm()
-{
-    setObjectName(QStringLiteral("ConfigPannel"));
-    resize(400, 300);
-    m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(6);
-    m_gridLayout->setContentsMargins(11, 11, 11, 11);
-    m_pannelWidget = new QWidget(this);
-    m_pannelWidget->setObjectName(QStringLiteral("pannelWidget"));
-    m_gridLayout->addWidget(m_pannelWidget, 0, 0, 1, 1);
-    setWindowTitle(QCoreApplication::translate("ConfigPannel", "ConfigPannel"));
-}
 
 void ConfigPannel::showForDevice(const QString &taskName, const QString &deviceType,
                                  int deviceIndex)

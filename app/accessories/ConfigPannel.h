@@ -8,10 +8,12 @@
 
 #include <memory>
 
-class QGridLayout;
-
 namespace kivui {
 class ExpandAttributePannel;
+}
+
+namespace Ui {
+class ConfigPannel;
 }
 
 namespace kiv {
@@ -61,7 +63,6 @@ private slots:
 private:
     using Accessory = DeviceAccessories::Kind;
 
-    void setUpForm();
     kivui::ExpandAttributePannel *panelOf(Accessory kind) const;
     /// The accessory of the current entry as the file holds it; false when
     /// the file cannot be read or the entry has none, with the file's reason
@@ -83,8 +84,7 @@ private:
     void chooseStand(bool edit, const QString &storedType, int storedCount);
     void chooseShield(bool edit, const QString &storedType, int storedCount);
 
-    QGridLayout *m_gridLayout = nullptr;
-    QWidget *m_pannelWidget = nullptr;
+    const std::unique_ptr<Ui::ConfigPannel> m_form;
     kivui::ExpandAttributePannel *m_lensPanel = nullptr;
     kivui::ExpandAttributePannel *m_standPanel = nullptr;
     kivui::ExpandAttributePannel *m_shieldPanel = nullptr;

@@ -6,6 +6,7 @@
 #include "DeviceParamWidget.h"
 #include "DeviceStreamWidget.h"
 #include "RecordPlanConfig.h"
+#include "ui_DeviceListWidgetUI.h"
 
 #include <FailureText.h>
 #include <HeaderView.h>
@@ -16,12 +17,8 @@
 #include <TreeView.h>
 #include <WarningDlg.h>
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -32,58 +29,15 @@ using KavrinGUIToolkit::CWarningDlg;
 
 namespace kiv {
 
-DeviceListWidget::DeviceListWidget(QWidget *parent) : QWidget(parent), m_model(new DeviceListModel)
+DeviceListWidget::DeviceListWidget(QWidget *parent)
+    : QWidget(parent), m_form(std::make_unique<Ui::DeviceListWidgetUI>()),
+      m_model(new DeviceListModel)
 {
-    setObjectName(QStringLiteral("DeviceListWidgetUI"));
-    setWindowTitle(QCoreApplication::translate("DeviceListWidgetUI", "DeviceListWidget"));
-    resize(801, 573);
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(0);
-    grid->setContentsMargins(11, 11, 11, 11);
-
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(6);
-    m_frameTitle = new QFrame(this);
-    m_frameTitle->setObjectName(QStringLiteral("frameTitle"));
-    m_frameTitle->setMinimumHeight(35);
-    m_frameTitle->setFrameShape(QFrame::StyledPanel);
-    m_frameTitle->setFrameShadow(QFrame::Raised);
-    m_frameTitle->setStyleSheet(QStringLiteral(
-        "QFrame#frameTitle\n{\n    background-color:rgb(235,235,235);\n\tborder-image: "
-        "url(:/kivui/label/Images/System/Label/LabelBg.png) 1 1 1 1;\n    border-width:1px 1px "
-        "0px 1px;\n}\nQPushButton { background-color: transparent; border: none; }"));
-    auto *strip = new QHBoxLayout(m_frameTitle);
-    strip->setSpacing(0);
-    strip->setContentsMargins(0, 0, 0, 0);
-    strip->addSpacing(6);
-    m_labelTaskName = new QLabel(m_frameTitle);
-    m_labelTaskName->setObjectName(QStringLiteral("labelTaskName"));
-    strip->addWidget(m_labelTaskName);
-    strip->addStretch(1);
-    m_btnAddDevice = new QPushButton(m_frameTitle);
-    m_btnAddDevice->setObjectName(QStringLiteral("btnAddDevice"));
-    m_btnAddDevice->setText(QCoreApplication::translate("DeviceListWidgetUI", "Add Device"));
-    m_btnAddDevice->setIcon(
-        QIcon(QStringLiteral(":/kivui/complex/Images/System/Complex/addtask.png")));
-    m_btnAddDevice->setMinimumWidth(90);
-    m_btnOutput = new QPushButton(m_frameTitle);
-    m_btnOutput->setObjectName(QStringLiteral("btnOutput"));
-    m_btnOutput->setText(QCoreApplication::translate("DeviceListWidgetUI", "Report"));
-    m_btnOutput->setIcon(QIcon(QStringLiteral(":/kivui/complex/Images/System/Complex/save.png")));
-    m_btnOutput->setMinimumWidth(90);
-    strip->addWidget(m_btnAddDevice);
-    strip->addWidget(m_btnOutput);
-    titleRow->addWidget(m_frameTitle);
-    grid->addLayout(titleRow, 0, 0);
-
-    m_view = new KavrinGUIToolkit::CTreeView(this);
-    m_view->setObjectName(QStringLiteral("treeDeviceList"));
-    m_view->setRootIsDecorated(false);
-    m_view->setItemsExpandable(false);
-    m_view->setStyleSheet(QStringLiteral(
-        "QTreeView::item:selected, QTreeView::branch:selected\n{\n    border-image: "
-        "url(:/kivui/complex/Images/System/Complex/TreeSelected2.png);\n    color: black;\n}"));
-    grid->addWidget(m_view, 1, 0);
+    m_form->setupUi(this);
+    m_labelTaskName = m_form->labelTaskName;
+    m_btnAddDevice = m_form->btnAddDevice;
+    m_btnOutput = m_form->btnOutput;
+    m_view = m_form->treeDeviceList;
 
     measureRowHeight();
     init();

@@ -8,14 +8,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollBar;
 
 namespace KavrinGUIToolkit {
 class CTreeView;
+}
+
+namespace Ui {
+class DeviceListWidgetUI;
 }
 
 namespace kiv {
@@ -100,7 +104,8 @@ private:
     void showEditRefusal(const QString &message);
     void showOpenPanelIcon(const QModelIndex &config);
 
-    QFrame *m_frameTitle = nullptr;
+    const std::unique_ptr<Ui::DeviceListWidgetUI> m_form;
+    // The form's widgets that the pane works with.
     QLabel *m_labelTaskName = nullptr;
     QPushButton *m_btnAddDevice = nullptr;
     QPushButton *m_btnOutput = nullptr;

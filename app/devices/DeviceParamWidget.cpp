@@ -1,27 +1,20 @@
 #include "DeviceParamWidget.h"
 
+#include "ui_DeviceParamWidget.h"
+
 #include <ParamItemText.h>
 #include <Widgets.h>
 
-#include <QGridLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 
 namespace kiv {
 
-DeviceParamWidget::DeviceParamWidget(QWidget *parent) : KavrinGUIToolkit::CBaseDialog(parent)
+DeviceParamWidget::DeviceParamWidget(QWidget *parent)
+    : KavrinGUIToolkit::CBaseDialog(parent), m_form(std::make_unique<Ui::DeviceParamWidget>())
 {
-    QWidget *form = GetSetUpUiWidget();
-    form->setWindowTitle(QStringLiteral("DeviceParamWidget"));
-    auto *grid = new QGridLayout(form);
-    grid->setSpacing(6);
-    grid->setContentsMargins(11, 11, 11, 11);
-    m_textEdit = new KavrinGUIToolkit::CTextEdit(form);
-    m_textEdit->setObjectName(QStringLiteral("textEdit"));
-    m_textEdit->setStyleSheet(QString());
-    grid->addWidget(m_textEdit, 0, 0);
-
+    m_form->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Parameter list"));
     setFixedSize(720, 600);
     SetCloseBtnVisible(true);
@@ -49,9 +42,9 @@ QString DeviceParamWidget::valueText(const QVector<ParamItem> &items)
 void DeviceParamWidget::writeDeviceTypeLine(const QString &deviceType)
 {
     // Model names and translations are data, not markup.
-    m_textEdit->document()->setHtml(QStringLiteral("<div align='left'><b>") +
-                                    tr("Device Type").toHtmlEscaped() + QStringLiteral(": </b>") +
-                                    deviceType.toHtmlEscaped());
+    m_form->textEdit->document()->setHtml(QStringLiteral("<div align='left'><b>") +
+                                          tr("Device Type").toHtmlEscaped() +
+                                          QStringLiteral(": </b>") + deviceType.toHtmlEscaped());
 }
 
 bool DeviceParamWidget::showDeviceParams(int deviceClass, const QString &deviceType)
@@ -65,13 +58,13 @@ bool DeviceParamWidget::showDeviceParams(int deviceClass, const QString &deviceT
 
     // White around the table: on a coloured ground the line with the model's
     // name could not be read.
-    QPalette palette = m_textEdit->palette();
+    QPalette palette = m_form->textEdit->palette();
     palette.setBrush(QPalette::Base, QBrush(QColor(255, 255, 255), Qt::SolidPattern));
-    m_textEdit->setPalette(palette);
+    m_form->textEdit->setPalette(palette);
 
     writeDeviceTypeLine(deviceType);
 
-    QTextCursor cursor(m_textEdit->document());
+    QTextCursor cursor(m_form->textEdit->document());
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat anchor;
     anchor.setAnchor(true);
@@ -89,7 +82,7 @@ bool DeviceParamWidget::showDeviceParams(int deviceClass, const QString &deviceT
     for (const QString &heading : std::as_const(headings))
         rows += 1 + m_paramGroups.value(heading).size();
     QTextTable *table = cursor.insertTable(rows, 2, tableFormat);
-    m_textEdit->document()->setUndoRedoEnabled(true);
+    m_form->textEdit->document()->setUndoRedoEnabled(true);
 
     QTextCharFormat cellFormat;
     cellFormat.setBackground(QColor(255, 255, 255));
@@ -117,8 +110,8 @@ bool DeviceParamWidget::showDeviceParams(int deviceClass, const QString &deviceT
         }
     }
 
-    m_textEdit->setReadOnly(true);
-    m_textEdit->scrollToAnchor(QStringLiteral("Header"));
+    m_form->textEdit->setReadOnly(true);
+    m_form->textEdit->scrollToAnchor(QStringLiteral("Header"));
     return true;
 }
 

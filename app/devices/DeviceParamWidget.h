@@ -5,8 +5,10 @@
 
 #include <QVector>
 
-namespace KavrinGUIToolkit {
-class CTextEdit;
+#include <memory>
+
+namespace Ui {
+class DeviceParamWidget;
 }
 
 namespace kiv {
@@ -40,7 +42,7 @@ public:
 private:
     void writeDeviceTypeLine(const QString &deviceType);
 
-    KavrinGUIToolkit::CTextEdit *m_textEdit = nullptr;
+    const std::unique_ptr<Ui::DeviceParamWidget> m_form;
     TaskDataBase::ParamSheet m_paramGroups;
 };
 

@@ -5,14 +5,11 @@
 #include <BaseDialogWithBottom.h>
 #include <TaskListFile.h>
 
-class QLabel;
+#include <memory>
 
-namespace KavrinGUIToolkit {
-class CCheckBox;
-class CComboBox;
-class CLineEdit;
-class CTextEdit;
-} // namespace KavrinGUIToolkit
+namespace Ui {
+class NewTaskWidgetUI;
+}
 
 namespace kiv {
 
@@ -62,6 +59,7 @@ private:
     void fillTaskInfo(const QString &name);
     void showTip(const QString &text);
 
+    const std::unique_ptr<Ui::NewTaskWidgetUI> m_form;
     TaskInfo m_taskInfo;
     QString m_previousName;
     bool m_editing = false;
@@ -69,17 +67,6 @@ private:
     SceneGroupMap m_sceneGroupMap;
     /// Set when the import dialog was left with Previous.
     bool m_backFromImport = false;
-
-    QLabel *m_labelTaskName = nullptr;
-    KavrinGUIToolkit::CLineEdit *m_editTaskName = nullptr;
-    QLabel *m_labelTaskType = nullptr;
-    KavrinGUIToolkit::CComboBox *m_combTaskType = nullptr;
-    QLabel *m_labelStandard = nullptr;
-    KavrinGUIToolkit::CComboBox *m_combVideoStandard = nullptr;
-    QLabel *m_labelDescription = nullptr;
-    KavrinGUIToolkit::CTextEdit *m_textDescription = nullptr;
-    KavrinGUIToolkit::CCheckBox *m_checkSolution = nullptr;
-    QLabel *m_labelSolutionDescription = nullptr;
 };
 
 } // namespace kiv

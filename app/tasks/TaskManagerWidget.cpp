@@ -3,6 +3,7 @@
 #include "AppLogging.h"
 #include "NewTaskWidget.h"
 #include "TaskManageModel.h"
+#include "ui_TaskManagerWidgetUI.h"
 
 #include <FailureText.h>
 #include <Limits.h>
@@ -13,55 +14,22 @@
 #include <TreeViewWithRightPixmapDelegate.h>
 #include <WarningDlg.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using KavrinGUIToolkit::CWarningDlg;
 
 namespace kiv {
 
 TaskManagerWidget::TaskManagerWidget(QWidget *parent)
-    : QWidget(parent), m_model(new TaskManageModel)
+    : QWidget(parent), m_form(std::make_unique<Ui::TaskManagerWidgetUI>()),
+      m_model(new TaskManageModel)
 {
+    // Named before the form is set up, which names a nameless widget after
+    // the form.
     setObjectName(QStringLiteral("TaskManagerWidget"));
-    setWindowTitle(QCoreApplication::translate("TaskManagerWidgetUI", "TaskManagerWidget"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-
-    m_frameTitle = new QFrame(this);
-    m_frameTitle->setObjectName(QStringLiteral("frameTitle"));
-    m_frameTitle->setMinimumHeight(35);
-    m_frameTitle->setStyleSheet(QStringLiteral(
-        "QFrame#frameTitle\n{\n    background-color:rgb(235,235,235);\n\n\tborder-image: "
-        "url(:/kivui/label/Images/System/Label/LabelBg.png) 1 1 1 1;\n    border-width:1px 1px "
-        "0px 1px;\n\n}"));
-    auto *strip = new QHBoxLayout(m_frameTitle);
-    strip->setContentsMargins(6, 0, 0, 0);
-    strip->setSpacing(0);
-    m_labelTaskList =
-        new QLabel(QCoreApplication::translate("TaskManagerWidgetUI", "Task List"), m_frameTitle);
-    m_labelTaskList->setObjectName(QStringLiteral("labelTaskList"));
-    m_btnAddTask = new QToolButton(m_frameTitle);
-    m_btnAddTask->setObjectName(QStringLiteral("btnAddTask"));
-    m_btnAddTask->setStyleSheet(
-        QStringLiteral("QToolButton#btnAddTask\n{\n   background-color:transparent;\n}"));
-    m_btnAddTask->setIcon(
-        QIcon(QStringLiteral(":/kivui/complex/Images/System/Complex/addtask.png")));
-    m_btnAddTask->setToolTip(QCoreApplication::translate("TaskManagerWidgetUI", "New Task"));
-    strip->addWidget(m_labelTaskList);
-    strip->addStretch(1);
-    strip->addWidget(m_btnAddTask);
-    layout->addWidget(m_frameTitle);
-
-    m_view = new KavrinGUIToolkit::CTreeView(this);
-    m_view->setObjectName(QStringLiteral("treeTaskList"));
-    layout->addWidget(m_view, 1);
+    m_form->setupUi(this);
 
     init();
     ensureTaskDir();
@@ -70,34 +38,45 @@ TaskManagerWidget::TaskManagerWidget(QWidget *parent)
 TaskManagerWidget::~TaskManagerWidget()
 {
     // The model has no parent: the view lets go of it first.
-    m_view->setModel(nullptr);
+    m_form->treeTaskList->setModel(nullptr);
     delete m_model;
+}
+
+KavrinGUIToolkit::CTreeView *TaskManagerWidget::view() const
+{
+    return m_form->treeTaskList;
+}
+
+QToolButton *TaskManagerWidget::addButton() const
+{
+    return m_form->btnAddTask;
 }
 
 void TaskManagerWidget::init()
 {
-    m_view->setModel(m_model);
-    m_view->header()->hide();
-    m_view->setColumnWidth(0, 150);
-    m_view->setColumnWidth(1, 50);
-    m_view->setItemDelegate(new KavrinGUIToolkit::CTreeViewWithRightPixmapDelegate(m_view));
-    m_view->setItemsExpandable(false);
-    m_view->setRootIsDecorated(false);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    KavrinGUIToolkit::CTreeView *view = m_form->treeTaskList;
+    view->setModel(m_model);
+    view->header()->hide();
+    view->setColumnWidth(0, 150);
+    view->setColumnWidth(1, 50);
+    view->setItemDelegate(new KavrinGUIToolkit::CTreeViewWithRightPixmapDelegate(view));
+    view->setItemsExpandable(false);
+    view->setRootIsDecorated(false);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The highlighted task is always the one the other panes show: a
     // declined delete or edit leaves the highlight where it was, and the
     // arrow keys choose the task they move to.
-    m_view->SetCurrentIsChosen(true);
+    view->SetCurrentIsChosen(true);
 
-    connect(m_btnAddTask, &QToolButton::clicked, this, &TaskManagerWidget::newTask);
-    connect(m_view,
+    connect(m_form->btnAddTask, &QToolButton::clicked, this, &TaskManagerWidget::newTask);
+    connect(view,
             qOverload<const QModelIndex &, KavrinGUIToolkit::CItemDataRole>(
                 &KavrinGUIToolkit::CTreeView::SignalClicked),
             this,
             qOverload<const QModelIndex &, KavrinGUIToolkit::CItemDataRole>(
                 &TaskManagerWidget::clickTask));
-    connect(m_view, qOverload<const QModelIndex &>(&KavrinGUIToolkit::CTreeView::SignalClicked),
-            this, qOverload<const QModelIndex &>(&TaskManagerWidget::clickTask));
+    connect(view, qOverload<const QModelIndex &>(&KavrinGUIToolkit::CTreeView::SignalClicked), this,
+            qOverload<const QModelIndex &>(&TaskManagerWidget::clickTask));
     loadTasks();
 }
 
@@ -135,13 +114,13 @@ void TaskManagerWidget::clickTask(const QModelIndex &index)
     if (!name)
         return;
     emit selectCurrentTask(name->text());
-    m_view->setCurrentIndex(m_model->index(index.row(), 0));
+    m_form->treeTaskList->setCurrentIndex(m_model->index(index.row(), 0));
 }
 
 void TaskManagerWidget::newTask()
 {
     if (m_model->rowCount() >= limits::kMaxTasks) {
-        KavrinGUIToolkit::CToolTip::ShowText(m_btnAddTask->mapToGlobal(QPoint(0, 0)),
+        KavrinGUIToolkit::CToolTip::ShowText(m_form->btnAddTask->mapToGlobal(QPoint(0, 0)),
                                              tr("Up to 50 task can be added."));
         return;
     }
@@ -162,7 +141,7 @@ void TaskManagerWidget::newTask()
     if (!scenes.isEmpty())
         emit signalAddDevice(scenes);
     if (m_model->rowCount() > 0)
-        m_view->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
+        m_form->treeTaskList->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
     emit selectCurrentTask(info.name);
 }
 
@@ -252,7 +231,7 @@ void TaskManagerWidget::modifyTask(const TaskInfo &info, int row, const QString 
         return;
     }
     m_model->updateTask(info, row);
-    m_view->setCurrentIndex(m_model->index(row, 0));
+    m_form->treeTaskList->setCurrentIndex(m_model->index(row, 0));
     emit selectCurrentTask(info.name);
 }
 

@@ -8,12 +8,16 @@
 #include <QModelIndex>
 #include <QWidget>
 
-class QFrame;
-class QLabel;
+#include <memory>
+
 class QToolButton;
 
 namespace KavrinGUIToolkit {
 class CTreeView;
+}
+
+namespace Ui {
+class TaskManagerWidgetUI;
 }
 
 namespace kiv {
@@ -35,9 +39,9 @@ public:
     /// Makes the first task current, or says that there is none.
     void selectFirstTask();
 
-    KavrinGUIToolkit::CTreeView *view() const { return m_view; }
+    KavrinGUIToolkit::CTreeView *view() const;
     TaskManageModel *model() const { return m_model; }
-    QToolButton *addButton() const { return m_btnAddTask; }
+    QToolButton *addButton() const;
 
 signals:
     void selectCurrentTask(const QString &name);
@@ -68,10 +72,7 @@ private:
     void modifyTask(const TaskInfo &info, int row, const QString &oldName);
     bool renameTaskFile(const QString &oldName, const QString &newName, QString *reason = nullptr);
 
-    QFrame *m_frameTitle = nullptr;
-    QLabel *m_labelTaskList = nullptr;
-    QToolButton *m_btnAddTask = nullptr;
-    KavrinGUIToolkit::CTreeView *m_view = nullptr;
+    const std::unique_ptr<Ui::TaskManagerWidgetUI> m_form;
     TaskManageModel *m_model = nullptr;
 };
 

@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceParamWidget</name>
+    <message>
+        <source>DeviceParamWidget</source>
+        <translation>参数列表</translation>
+    </message>
+</context>
+<context>
     <name>kiv::AddDeviceWidget</name>
     <message>
         <source>IPC</source>

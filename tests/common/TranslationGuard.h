@@ -51,8 +51,8 @@ inline QList<Message> readTs(const QString &path)
     return messages;
 }
 
-/// Runs lupdate on @p sources (files or folders, scanned recursively for .h
-/// and .cpp) into the catalogue @p ts.
+/// Runs lupdate on @p sources (files or folders, scanned recursively for .h,
+/// .cpp and the Designer forms) into the catalogue @p ts.
 inline ChildRun runLupdate(const QString &lupdate, const QStringList &sources, const QString &ts)
 {
     QStringList args{QStringLiteral("-silent"),     QStringLiteral("-locations"),

@@ -60,6 +60,7 @@ private slots:
     void typedSixtyFifthCharacterIsRemoved();
     void pasteKeepsOnlyWhatFits();
     void enterDoesNotBreakTheDescription();
+    void tabWalksTheFieldsInReadingOrder();
     void typedEmojiIsKeptOrDroppedWhole_data();
     void typedEmojiIsKeptOrDroppedWhole();
     void editModeKeepsAStoredEmojiWhole();
@@ -315,6 +316,21 @@ void TestNewTaskDialog::enterDoesNotBreakTheDescription()
     QTest::keyClicks(text, QStringLiteral("c"));
     QCOMPARE(text->toPlainText(), QStringLiteral("abc"));
     QVERIFY(dialog.isVisible());
+}
+
+void TestNewTaskDialog::tabWalksTheFieldsInReadingOrder()
+{
+    NewTaskWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // The name field has the focus when the dialog opens; Tab then goes down
+    // the form row by row, as it reads.
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(dialog, "editTaskName"));
+    for (const char *next : {"combTaskType", "combVideoStandard", "textDescription"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(dialog, next));
+    }
 }
 
 void TestNewTaskDialog::typedEmojiIsKeptOrDroppedWhole_data()
