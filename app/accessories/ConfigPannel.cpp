@@ -8,6 +8,7 @@
 #include <ExpandAttributePannel.h>
 
 #include <FailureText.h>
+#include <ShownRows.h>
 #include <WarningDlg.h>
 
 #include <QCoreApplication>
@@ -94,6 +95,7 @@ void ConfigPannel::setUpForm()
 void ConfigPannel::showForDevice(const QString &taskName, const QString &deviceType,
                                  int deviceIndex)
 {
+    m_shown.reset();
     m_taskName = taskName;
     m_deviceIndex = deviceIndex;
     m_deviceType = deviceType;
@@ -101,6 +103,19 @@ void ConfigPannel::showForDevice(const QString &taskName, const QString &deviceT
     loadTile(Accessory::Shield);
     loadTile(Accessory::Lens);
     show();
+}
+
+void ConfigPannel::showForDevice(const QString &taskName, const DeviceInfo &shown,
+                                 int deviceIndex)
+{
+    showForDevice(taskName, shown.deviceType, deviceIndex);
+    m_shown = shown;
+}
+
+DeviceAccessories ConfigPannel::accessories() const
+{
+    return m_shown ? DeviceAccessories(m_taskName, m_deviceIndex, *m_shown)
+                   : DeviceAccessories(m_taskName, m_deviceIndex);
 }
 
 kivui::ExpandAttributePannel *ConfigPannel::panelOf(Accessory kind) const
@@ -142,6 +157,10 @@ void ConfigPannel::tellFailure(DeviceAccessories::Outcome outcome, const QString
 {
     if (outcome == DeviceAccessories::Refused)
         CWarningDlg::ShowMessageInfo(tr("Hint"), failureText(tr("Failed."), reason), nullptr);
+    else if (outcome == DeviceAccessories::Moved)
+        CWarningDlg::ShowMessageInfo(
+            tr("Warn"),
+            failureText(tr("Failed."), reason + QLatin1Char('\n') + shownAgainText()), nullptr);
     else if (outcome == DeviceAccessories::NotSaved)
         CWarningDlg::ShowMessageInfo(
             tr("Warn"),
@@ -152,16 +171,21 @@ void ConfigPannel::tellFailure(DeviceAccessories::Outcome outcome, const QString
 void ConfigPannel::storeAccessory(Accessory kind, const QString &type, int count)
 {
     QString reason;
-    tellFailure(DeviceAccessories(m_taskName, m_deviceIndex).store(kind, type, count, &reason),
-                reason);
+    const DeviceAccessories::Outcome outcome = accessories().store(kind, type, count, &reason);
+    tellFailure(outcome, reason);
     loadTile(kind);
+    if (outcome == DeviceAccessories::Moved)
+        emit entryChangedOutside();
 }
 
 void ConfigPannel::removeAccessory(Accessory kind)
 {
     QString reason;
-    tellFailure(DeviceAccessories(m_taskName, m_deviceIndex).remove(kind, &reason), reason);
+    const DeviceAccessories::Outcome outcome = accessories().remove(kind, &reason);
+    tellFailure(outcome, reason);
     loadTile(kind);
+    if (outcome == DeviceAccessories::Moved)
+        emit entryChangedOutside();
 }
 
 void ConfigPannel::chooseLens(bool edit, const QString &storedType, int storedCount)
