@@ -112,6 +112,12 @@ void ConfigPannel::showForDevice(const QString &taskName, const DeviceInfo &show
     m_shown = shown;
 }
 
+void ConfigPannel::setShownEntry(const DeviceInfo &shown)
+{
+    if (m_shown)
+        m_shown = shown;
+}
+
 DeviceAccessories ConfigPannel::accessories() const
 {
     return m_shown ? DeviceAccessories(m_taskName, m_deviceIndex, *m_shown)

@@ -42,6 +42,10 @@ public:
     /// @p shown: a change is refused when the file no longer holds that
     /// entry at the row's position.
     void showForDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex);
+    /// The entry's row stored an edit of its own and now shows the entry as
+    /// @p shown, which later changes expect; nothing when the panel was not
+    /// opened for a row.
+    void setShownEntry(const DeviceInfo &shown);
 
     QString taskName() const { return m_taskName; }
     QString deviceType() const { return m_deviceType; }

@@ -295,7 +295,15 @@ void DeviceListWidget::addDevice()
 
 void DeviceListWidget::onCellStored(int row, int column)
 {
-    Q_UNUSED(row);
+    // A panel opened for the row expects the entry as the row now shows it.
+    const QString task = taskName();
+    const DeviceInfo shown = m_model->shownEntry(row);
+    if (m_recordPlan && m_recordPlan->taskName() == task && m_recordPlan->deviceIndex() == row)
+        m_recordPlan->setShownEntry(shown);
+    if (m_streams && m_streams->taskName() == task && m_streams->deviceIndex() == row)
+        m_streams->setShownEntry(shown);
+    if (m_accessories && m_accessories->taskName() == task && m_accessories->deviceIndex() == row)
+        m_accessories->setShownEntry(shown);
     // Counts and bit rates feed the calculators; a remark does not.
     if (column == DeviceListModel::CountColumn || column == DeviceListModel::MainStreamColumn ||
         column == DeviceListModel::SubStreamColumn)

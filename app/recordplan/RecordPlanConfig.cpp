@@ -129,6 +129,12 @@ void RecordPlanConfig::showDevice(const QString &taskName, int deviceIndex,
     open(taskName, deviceIndex, shown);
 }
 
+void RecordPlanConfig::setShownEntry(const DeviceInfo &shown)
+{
+    if (m_shown)
+        m_shown = shown;
+}
+
 RecordPlans RecordPlanConfig::plans() const
 {
     return m_shown ? RecordPlans(m_taskName, m_deviceIndex, *m_shown)

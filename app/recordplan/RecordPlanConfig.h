@@ -39,6 +39,10 @@ public:
     /// @p shown: a store or copy is refused when the file no longer holds
     /// that entry at the row's position.
     void showDevice(const QString &taskName, int deviceIndex, const DeviceInfo &shown);
+    /// The device's row stored an edit of its own and now shows the entry
+    /// as @p shown, which later stores expect; nothing when the panel was
+    /// not opened for a row.
+    void setShownEntry(const DeviceInfo &shown);
     /// Stores what the planner changed, clears the grid and hides the panel;
     /// nothing while hidden. When the change cannot be stored the planner is
     /// told, the panel stays shown with it, and the result is false.

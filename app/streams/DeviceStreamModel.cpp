@@ -86,6 +86,12 @@ bool DeviceStreamModel::setDevice(const QString &taskName, const DeviceInfo &sho
     return load(taskName, shown.deviceType, deviceIndex, shown);
 }
 
+void DeviceStreamModel::setShownDevice(const DeviceInfo &shown)
+{
+    if (m_shownDevice)
+        m_shownDevice = shown;
+}
+
 bool DeviceStreamModel::load(const QString &taskName, const QString &deviceType, int deviceIndex,
                              const std::optional<DeviceInfo> &shown)
 {

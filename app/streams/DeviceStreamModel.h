@@ -61,6 +61,9 @@ public:
     /// setDevice() for the device-list row that shows the device as
     /// @p shown; its type is the model's.
     bool setDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex);
+    /// The device's row now shows the entry as @p shown (an edit of the row
+    /// itself); nothing when the table was not shown for a row.
+    void setShownDevice(const DeviceInfo &shown);
     /// Appends a stream with the catalogue's first resolution and its frame
     /// rate for the model, and the estimated bit rate. When the catalogue
     /// offers the model no choices under the task's standard, the stream gets

@@ -145,6 +145,11 @@ void DeviceStreamWidget::showDevice(const QString &taskName, const DeviceInfo &s
     show();
 }
 
+void DeviceStreamWidget::setShownEntry(const DeviceInfo &shown)
+{
+    m_model->setShownDevice(shown);
+}
+
 void DeviceStreamWidget::addStream()
 {
     commitOpenEditor();

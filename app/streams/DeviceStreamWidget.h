@@ -40,6 +40,9 @@ public:
     /// @p shown: an edit is refused when the file no longer holds that entry
     /// at the row's position, or the edited stream as the table shows it.
     void showDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex);
+    /// The device's row stored an edit of its own and now shows the entry
+    /// as @p shown, which later edits expect.
+    void setShownEntry(const DeviceInfo &shown);
 
     void setVisible(bool visible) override;
 
