@@ -12,8 +12,7 @@ DeviceStreams::DeviceStreams(const QString &taskName, int deviceIndex)
 }
 
 DeviceStreams::DeviceStreams(const QString &taskName, int deviceIndex,
-                             const DeviceInfo &shownDevice,
-                             const QVector<DevStream> &shownStreams)
+                             const DeviceInfo &shownDevice, const QVector<DevStream> &shownStreams)
     : m_taskName(taskName), m_deviceIndex(deviceIndex), m_shownDevice(shownDevice),
       m_shownStreams(shownStreams)
 {
@@ -28,7 +27,7 @@ bool DeviceStreams::read(QVector<DevStream> &streams) const
 }
 
 QString DeviceStreams::shownProblem(TaskDeviceFile &file, const QVector<DevStream> &held,
-                                   const QList<int> &streams) const
+                                    const QList<int> &streams) const
 {
     if (!m_shownDevice)
         return QString();
@@ -62,9 +61,8 @@ bool DeviceStreams::store(const QList<int> &streams,
                 *reason = problem;
             return false;
         }
-        stored = stored && std::all_of(streams.cbegin(), streams.cend(), [&](int s) {
-                     return s >= 0 && s < held.size();
-                 });
+        stored = stored && std::all_of(streams.cbegin(), streams.cend(),
+                                       [&](int s) { return s >= 0 && s < held.size(); });
         stored = stored && write(file) && file.close();
     }
     if (!stored && reason)

@@ -132,8 +132,7 @@ QString RecordPlans::planText(const QVector<int> &hours)
 QString RecordPlans::paintedPlan(const QString &storedPlan, const QVector<int> &shownHours,
                                  const QVector<int> &hours)
 {
-    const bool keepStored =
-        storedPlan.size() == hours.size() && shownHours.size() == hours.size();
+    const bool keepStored = storedPlan.size() == hours.size() && shownHours.size() == hours.size();
     QString text;
     text.reserve(hours.size());
     for (int i = 0; i < hours.size(); ++i) {

@@ -105,8 +105,7 @@ void ConfigPannel::showForDevice(const QString &taskName, const QString &deviceT
     show();
 }
 
-void ConfigPannel::showForDevice(const QString &taskName, const DeviceInfo &shown,
-                                 int deviceIndex)
+void ConfigPannel::showForDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex)
 {
     showForDevice(taskName, shown.deviceType, deviceIndex);
     m_shown = shown;
@@ -165,8 +164,8 @@ void ConfigPannel::tellFailure(DeviceAccessories::Outcome outcome, const QString
         CWarningDlg::ShowMessageInfo(tr("Hint"), failureText(tr("Failed."), reason), nullptr);
     else if (outcome == DeviceAccessories::Moved)
         CWarningDlg::ShowMessageInfo(
-            tr("Warn"),
-            failureText(tr("Failed."), reason + QLatin1Char('\n') + shownAgainText()), nullptr);
+            tr("Warn"), failureText(tr("Failed."), reason + QLatin1Char('\n') + shownAgainText()),
+            nullptr);
     else if (outcome == DeviceAccessories::NotSaved)
         CWarningDlg::ShowMessageInfo(
             tr("Warn"),

@@ -352,9 +352,8 @@ DeviceEntries::Outcome DeviceListModel::writeCell(int row, int column, const QSt
     if (outcome == DeviceEntries::Outcome::Stored) {
         QStandardItem *type = item(row, DeviceTypeColumn);
         connectItemChanged(false);
-        type->setData(
-            QVariant::fromValue(DeviceEntries::withField(shownEntry(row), field, text)),
-            kEntryRole);
+        type->setData(QVariant::fromValue(DeviceEntries::withField(shownEntry(row), field, text)),
+                      kEntryRole);
         connectItemChanged(true);
     }
     return outcome;
@@ -398,8 +397,7 @@ void DeviceListModel::onItemTextChanged(QStandardItem *item)
     QString reason;
     const DeviceEntries::Outcome outcome = writeCell(row, column, text, reason);
     if (outcome == DeviceEntries::Outcome::Moved) {
-        emit editRefused(
-            failureText(tr("Failed."), reason + QLatin1Char('\n') + shownAgainText()));
+        emit editRefused(failureText(tr("Failed."), reason + QLatin1Char('\n') + shownAgainText()));
         restore(item);
         // Last: the rows may be read again at once.
         emit entryChangedOutside();

@@ -147,8 +147,8 @@ void DeviceListWidget::init()
     connect(m_model, &DeviceListModel::editRefused, this, &DeviceListWidget::showEditRefusal);
     // Queued: the rows are rebuilt once the refused edit's handling is over,
     // never under the item or panel that made it.
-    connect(m_model, &DeviceListModel::entryChangedOutside, this,
-            &DeviceListWidget::readRowsAgain, Qt::QueuedConnection);
+    connect(m_model, &DeviceListModel::entryChangedOutside, this, &DeviceListWidget::readRowsAgain,
+            Qt::QueuedConnection);
 }
 
 void DeviceListWidget::setSidePanels(RecordPlanConfig *recordPlan, DeviceStreamWidget *streams,

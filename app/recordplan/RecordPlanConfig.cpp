@@ -123,8 +123,7 @@ void RecordPlanConfig::showDevice(const QString &taskName, int deviceIndex)
     open(taskName, deviceIndex, std::nullopt);
 }
 
-void RecordPlanConfig::showDevice(const QString &taskName, int deviceIndex,
-                                  const DeviceInfo &shown)
+void RecordPlanConfig::showDevice(const QString &taskName, int deviceIndex, const DeviceInfo &shown)
 {
     open(taskName, deviceIndex, shown);
 }
@@ -158,12 +157,11 @@ void RecordPlanConfig::open(const QString &taskName, int deviceIndex,
     QString reason;
     if (!load(reason)) {
         hide();
-        CWarningDlg::ShowMessageInfo(
-            tr("Warn"),
-            tr("The record plan of device %1 cannot be read: %2.")
-                .arg(deviceIndex + 1)
-                .arg(withoutFullStop(reason)),
-            parentWidget());
+        CWarningDlg::ShowMessageInfo(tr("Warn"),
+                                     tr("The record plan of device %1 cannot be read: %2.")
+                                         .arg(deviceIndex + 1)
+                                         .arg(withoutFullStop(reason)),
+                                     parentWidget());
         return;
     }
     show();

@@ -72,8 +72,8 @@ void RecordPlanCopyWidget::onConfirm()
     if (copied.outcome == RecordPlanCopy::Moved) {
         // The rows no longer show the task as stored: the dialog closes, and
         // the device list reads the task again.
-        tell(tr("Warn"), tr("The record plan was not copied.") + QLatin1Char('\n') +
-                             copied.reason + QLatin1Char('\n') + shownAgainText());
+        tell(tr("Warn"), tr("The record plan was not copied.") + QLatin1Char('\n') + copied.reason +
+                             QLatin1Char('\n') + shownAgainText());
         m_moved = true;
         reject();
         return;

@@ -80,8 +80,7 @@ bool DeviceStreamModel::setDevice(const QString &taskName, const QString &device
     return load(taskName, deviceType, deviceIndex, std::nullopt);
 }
 
-bool DeviceStreamModel::setDevice(const QString &taskName, const DeviceInfo &shown,
-                                  int deviceIndex)
+bool DeviceStreamModel::setDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex)
 {
     return load(taskName, shown.deviceType, deviceIndex, shown);
 }

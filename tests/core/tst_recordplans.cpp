@@ -140,7 +140,8 @@ void TestRecordPlans::aFileThatCannotBeReadSaysWhy_data()
 {
     QTest::addColumn<bool>("cut");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a file cut short") << true << QStringLiteral("the task's device file is damaged");
+    QTest::newRow("a file cut short")
+        << true << QStringLiteral("the task's device file is damaged");
     QTest::newRow("a Task folder that is gone")
         << false << QStringLiteral("the task's device file is missing and cannot be created");
 }
@@ -179,11 +180,10 @@ void TestRecordPlans::storeWritesOnlyWhatDiffers_data()
     QTest::addColumn<QString>("planAfter");
     QTest::addColumn<QString>("frenAfter");
     const QString events = QStringLiteral("111111112211111111111111");
-    QTest::newRow("a painted plan") << events << QString() << true << false << events
-                                    << QStringLiteral("100");
-    QTest::newRow("a chosen frequency")
-        << QString() << QStringLiteral("70") << false << true << kDefaultPlan
-        << QStringLiteral("70");
+    QTest::newRow("a painted plan")
+        << events << QString() << true << false << events << QStringLiteral("100");
+    QTest::newRow("a chosen frequency") << QString() << QStringLiteral("70") << false << true
+                                        << kDefaultPlan << QStringLiteral("70");
     QTest::newRow("both") << events << QStringLiteral("0") << true << true << events
                           << QStringLiteral("0");
     QTest::newRow("painted back to what is stored, the same frequency chosen")
@@ -200,8 +200,8 @@ void TestRecordPlans::storeWritesOnlyWhatDiffers()
     QFETCH(QString, planAfter);
     QFETCH(QString, frenAfter);
     const QByteArray before = ProgramFolder::readAll(path());
-    const RecordPlans::Stored stored = RecordPlans(kTask, 1, camera(QStringLiteral("CAM-B")))
-                                           .store(plan, fren);
+    const RecordPlans::Stored stored =
+        RecordPlans(kTask, 1, camera(QStringLiteral("CAM-B"))).store(plan, fren);
     QCOMPARE(stored.outcome, RecordPlans::Outcome::Stored);
     QCOMPARE(stored.reason, QString());
     QCOMPARE(stored.planWritten, planWritten);
@@ -281,17 +281,14 @@ void TestRecordPlans::paintedPlan_data()
     // planner did not paint; a painted one is a digit.
     QTest::newRow("stored characters of untouched hours are kept")
         << QStringLiteral("a11111111111111111111113") << QStringLiteral("x11111111111111111111113")
-        << QStringLiteral("x11111111111111111111110")
-        << QStringLiteral("a11111111111111111111110");
+        << QStringLiteral("x11111111111111111111110") << QStringLiteral("a11111111111111111111110");
     QTest::newRow("an unknown character painted over")
         << QStringLiteral("a11111111111111111111111") << QStringLiteral("x11111111111111111111111")
-        << QStringLiteral("211111111111111111111111")
-        << QStringLiteral("211111111111111111111111");
+        << QStringLiteral("211111111111111111111111") << QStringLiteral("211111111111111111111111");
     // A stored plan the grid did not take: every hour as the grid shows it.
     QTest::newRow("a stored plan of another length")
         << QStringLiteral("12") << QStringLiteral("000000000000000000000000")
-        << QStringLiteral("200000000000000000000000")
-        << QStringLiteral("200000000000000000000000");
+        << QStringLiteral("200000000000000000000000") << QStringLiteral("200000000000000000000000");
 }
 
 void TestRecordPlans::paintedPlan()

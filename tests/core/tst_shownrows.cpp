@@ -37,8 +37,8 @@ DeviceInfo device(int row)
         d = {QStringLiteral("CAM-A"), QStringLiteral("gate"), QStringLiteral("IPC"), 2, 2048, 512};
         break;
     case 1:
-        d = {QStringLiteral("CAM-B"), QStringLiteral("north"), QStringLiteral("IPC"), 3, 4096,
-             1024};
+        d = {
+            QStringLiteral("CAM-B"), QStringLiteral("north"), QStringLiteral("IPC"), 3, 4096, 1024};
         break;
     default:
         d = {QStringLiteral("DVR-C"), QStringLiteral("yard"), QStringLiteral("DVR"), 1, 0, 0};
@@ -54,9 +54,9 @@ QVector<DeviceInfo> listed()
 
 QVector<DevStream> streamsOfRow1()
 {
-    return {stream(QStringLiteral("110"), 1, QStringLiteral("1920x1080"), QStringLiteral("25"),
-                   4096),
-            stream(QStringLiteral("001"), 2, QStringLiteral("CIF"), QStringLiteral("12"), 256)};
+    return {
+        stream(QStringLiteral("110"), 1, QStringLiteral("1920x1080"), QStringLiteral("25"), 4096),
+        stream(QStringLiteral("001"), 2, QStringLiteral("CIF"), QStringLiteral("12"), 256)};
 }
 
 void writeTask()
@@ -195,8 +195,8 @@ bool makeEdit(Edit edit, QString &reason)
     };
     switch (edit) {
     case Edit::Remark:
-        return entry(entries.setField(1, device(1), DeviceEntries::Remark,
-                                      QStringLiteral("east"), &reason));
+        return entry(
+            entries.setField(1, device(1), DeviceEntries::Remark, QStringLiteral("east"), &reason));
     case Edit::Count:
         return entry(
             entries.setField(1, device(1), DeviceEntries::Count, QStringLiteral("7"), &reason));
@@ -204,8 +204,8 @@ bool makeEdit(Edit edit, QString &reason)
         return entry(entries.setField(1, device(1), DeviceEntries::MainStream,
                                       QStringLiteral("6144"), &reason));
     case Edit::SubStream:
-        return entry(entries.setField(1, device(1), DeviceEntries::SubStream,
-                                      QStringLiteral("768"), &reason));
+        return entry(entries.setField(1, device(1), DeviceEntries::SubStream, QStringLiteral("768"),
+                                      &reason));
     case Edit::Remove:
         return entry(entries.remove(1, device(1), &reason));
     case Edit::StreamCount:
@@ -217,8 +217,8 @@ bool makeEdit(Edit edit, QString &reason)
     case Edit::RemoveStream:
         return stream(streams.remove(0, &reason));
     case Edit::UseCodes:
-        return stream(streams.setUseCodes({0, 1}, {QStringLiteral("111"), QStringLiteral("111")},
-                                          &reason));
+        return stream(
+            streams.setUseCodes({0, 1}, {QStringLiteral("111"), QStringLiteral("111")}, &reason));
     case Edit::Plan:
         return plan(plans.store(QString(24, u'0'), QString()));
     case Edit::Frequency:
@@ -372,9 +372,9 @@ void TestShownRows::changesBesideTheRowAreKept()
 
     // The outside change is kept.
     QCOMPARE(first.count, outside == Outside::OtherDeviceCount ? 9 : 2);
-    QCOMPARE(plan, edit == Edit::Plan                ? QString(24, u'0')
-                   : outside == Outside::RowPlan    ? QString(24, u'2')
-                                                    : QStringLiteral("111111111111111111111111"));
+    QCOMPARE(plan, edit == Edit::Plan            ? QString(24, u'0')
+                   : outside == Outside::RowPlan ? QString(24, u'2')
+                                                 : QStringLiteral("111111111111111111111111"));
     QCOMPARE(streams.size(), 2);
     QCOMPARE(streams.at(1).streamCount, outside == Outside::RowSecondStream ? 7 : 2);
     QCOMPARE(hasShield, outside == Outside::RowShield);

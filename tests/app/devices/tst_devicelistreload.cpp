@@ -5,12 +5,12 @@
 // panel the device now at its row. Edits of rows that did not move, one
 // after another, keep being stored.
 
+#include <AttributeFrame.h>
 #include <ConfigPannel.h>
 #include <DeviceListModel.h>
 #include <DeviceListWidget.h>
 #include <DeviceStreamModel.h>
 #include <DeviceStreamWidget.h>
-#include <AttributeFrame.h>
 #include <ExpandAttributePannel.h>
 #include <RecordPlanConfig.h>
 #include <RecordWidget.h>
@@ -153,8 +153,7 @@ void typeIntoCell(QAbstractItemView *view, int row, int column, const QString &t
 // Paints the first hour of the open record-plan panel as event recording.
 void paintFirstHour(kiv::RecordPlanConfig *panel)
 {
-    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btnEvent")),
-                      Qt::LeftButton);
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btnEvent")), Qt::LeftButton);
     auto *grid = panel->findChild<kivui::RecordWidget *>(QStringLiteral("widgetPlan"));
     QVERIFY(grid);
     const int c = grid->cellSize();
@@ -220,9 +219,8 @@ void TestDeviceListReload::init()
     m_window->showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_list = m_window->deviceList();
-    QCOMPARE(listedTypes(m_list),
-             (QStringList{QStringLiteral("CAM-A"), QStringLiteral("CAM-B"),
-                          QStringLiteral("CAM-C")}));
+    QCOMPARE(listedTypes(m_list), (QStringList{QStringLiteral("CAM-A"), QStringLiteral("CAM-B"),
+                                               QStringLiteral("CAM-C")}));
 }
 
 void TestDeviceListReload::cleanup()
