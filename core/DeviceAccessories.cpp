@@ -1,6 +1,6 @@
 #include "DeviceAccessories.h"
 
-#include "TaskDeviceFile.h"
+#include "ShownRows.h"
 
 namespace kiv {
 
@@ -21,6 +21,21 @@ DeviceAccessories::Outcome saved(TaskDeviceFile &file, bool changed, QString *re
 DeviceAccessories::DeviceAccessories(const QString &taskName, int deviceIndex)
     : m_taskName(taskName), m_deviceIndex(deviceIndex)
 {
+}
+
+DeviceAccessories::DeviceAccessories(const QString &taskName, int deviceIndex,
+                                     const DeviceInfo &shown)
+    : m_taskName(taskName), m_deviceIndex(deviceIndex), m_shown(shown)
+{
+}
+
+bool DeviceAccessories::holdsShown(TaskDeviceFile &file, QString *reason) const
+{
+    if (!m_shown || !file.isOpen() || holdsShownDevice(file, m_deviceIndex, *m_shown))
+        return true;
+    if (reason)
+        *reason = movedDeviceText(m_deviceIndex, *m_shown);
+    return false;
 }
 
 bool DeviceAccessories::read(Kind kind, QString &type, int &count, QString *reason) const
@@ -47,6 +62,8 @@ DeviceAccessories::Outcome DeviceAccessories::store(Kind kind, const QString &ty
                                                     QString *reason) const
 {
     TaskDeviceFile file(m_taskName);
+    if (!holdsShown(file, reason))
+        return Moved;
     bool changed = false;
     switch (kind) {
     case Lens:
@@ -65,6 +82,8 @@ DeviceAccessories::Outcome DeviceAccessories::store(Kind kind, const QString &ty
 DeviceAccessories::Outcome DeviceAccessories::remove(Kind kind, QString *reason) const
 {
     TaskDeviceFile file(m_taskName);
+    if (!holdsShown(file, reason))
+        return Moved;
     bool changed = false;
     switch (kind) {
     case Lens:

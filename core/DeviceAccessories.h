@@ -1,12 +1,18 @@
 #pragma once
 
+#include "TaskDeviceFile.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace kiv {
 
 /// The accessories of one device entry of a task: lens, bracket stand and
 /// shield, each a type and a count. Each call opens the task's device file,
-/// reads or changes the entry's accessory and saves what it changed.
+/// reads or changes the entry's accessory and saves what it changed. Made
+/// from a window's row, a change is refused when the file no longer holds
+/// the row's entry at its position.
 class DeviceAccessories
 {
 public:
@@ -20,9 +26,14 @@ public:
         Refused,
         /// Changed but not saved; nothing reached the disk.
         NotSaved,
+        /// The file holds another entry than the row's at its position, or
+        /// none; nothing changed, and the reason says so (movedDeviceText()).
+        Moved,
     };
 
     DeviceAccessories(const QString &taskName, int deviceIndex);
+    /// Changes made from the row that shows the entry as @p shown.
+    DeviceAccessories(const QString &taskName, int deviceIndex, const DeviceInfo &shown);
 
     /// The accessory @p kind of the entry as the file holds it. False when
     /// the file cannot be read or the entry has none; @p reason, when given,
@@ -35,8 +46,13 @@ public:
     Outcome remove(Kind kind, QString *reason = nullptr) const;
 
 private:
+    /// False, with the reason, when the file no longer holds the row's
+    /// entry; true when it does or no row was given.
+    bool holdsShown(TaskDeviceFile &file, QString *reason) const;
+
     QString m_taskName;
     int m_deviceIndex = 0;
+    std::optional<DeviceInfo> m_shown;
 };
 
 } // namespace kiv

@@ -11,11 +11,25 @@ namespace kiv {
 /// changes it and saves what it changed; a failed call changes nothing on
 /// disk and gives the file's own reason (empty when the file gave none, as
 /// for an entry that is not there or the task total).
+///
+/// An edit made from a row of a list shown earlier names the entry as the
+/// row shows it: it is refused, nothing changed, when the file no longer
+/// holds that entry at the row's position (isShownDevice()).
 class DeviceEntries
 {
 public:
     /// The fields of an entry the device list edits in place.
     enum Field { Remark, Count, MainStream, SubStream };
+    /// What an edit made from a row came to.
+    enum class Outcome {
+        Stored,
+        /// The file holds another entry at the row's position, or none;
+        /// the reason says so (movedDeviceText()).
+        Moved,
+        /// The file refused the edit or could not be saved; the file's
+        /// reason, empty when it gave none.
+        Failed,
+    };
 
     explicit DeviceEntries(const QString &taskName);
 
@@ -29,11 +43,22 @@ public:
     bool append(const DeviceInfo &info, QString *reason = nullptr) const;
     /// Removes entry @p index.
     bool remove(int index, QString *reason = nullptr) const;
+    /// Removes entry @p index, shown by the planner's row as @p shown.
+    Outcome remove(int index, const DeviceInfo &shown, QString *reason = nullptr) const;
     /// Stores @p text in field @p field of entry @p index: the remark as it
     /// is, a count or bit rate as its decimal number.
     bool setField(int index, Field field, const QString &text, QString *reason = nullptr) const;
+    /// setField() made from a row that shows entry @p index as @p shown.
+    Outcome setField(int index, const DeviceInfo &shown, Field field, const QString &text,
+                     QString *reason = nullptr) const;
+    /// @p info with @p text in field @p field, as setField() stores it.
+    static DeviceInfo withField(DeviceInfo info, Field field, const QString &text);
 
 private:
+    Outcome removeEntry(int index, const DeviceInfo *shown, QString *reason) const;
+    Outcome storeField(int index, const DeviceInfo *shown, Field field, const QString &text,
+                       QString *reason) const;
+
     QString m_taskName;
 };
 

@@ -1,11 +1,20 @@
 #include "DeviceStreams.h"
 
+#include "ShownRows.h"
+
 #include <algorithm>
 
 namespace kiv {
 
 DeviceStreams::DeviceStreams(const QString &taskName, int deviceIndex)
     : m_taskName(taskName), m_deviceIndex(deviceIndex)
+{
+}
+
+DeviceStreams::DeviceStreams(const QString &taskName, int deviceIndex,
+                             const DeviceInfo &shownDevice, const QVector<DevStream> &shownStreams)
+    : m_taskName(taskName), m_deviceIndex(deviceIndex), m_shownDevice(shownDevice),
+      m_shownStreams(shownStreams)
 {
 }
 
@@ -17,9 +26,27 @@ bool DeviceStreams::read(QVector<DevStream> &streams) const
            file.streams(m_deviceIndex, streams);
 }
 
+QString DeviceStreams::shownProblem(TaskDeviceFile &file, const QVector<DevStream> &held,
+                                    const QList<int> &streams) const
+{
+    if (!m_shownDevice)
+        return QString();
+    if (!holdsShownDevice(file, m_deviceIndex, *m_shownDevice))
+        return movedDeviceText(m_deviceIndex, *m_shownDevice);
+    // A stream the window shows is gone or holds other values; one it does
+    // not show is refused below as not there.
+    for (int s : streams) {
+        if (s >= 0 && s < m_shownStreams.size() &&
+            (s >= held.size() || !isShownStream(held.at(s), m_shownStreams.at(s))))
+            return movedStreamText(m_deviceIndex, s);
+    }
+    return QString();
+}
+
 bool DeviceStreams::store(const QList<int> &streams,
                           const std::function<bool(TaskDeviceFile &)> &write, QString *reason) const
 {
+    m_moved = false;
     TaskDeviceFile file(m_taskName);
     bool stored = false;
     if (file.isOpen()) {
@@ -28,9 +55,14 @@ bool DeviceStreams::store(const QList<int> &streams,
         // device's streams are read once for all of them.
         QVector<DevStream> held;
         stored = streams.isEmpty() || file.streams(m_deviceIndex, held);
-        stored = stored && std::all_of(streams.cbegin(), streams.cend(), [&](int s) {
-                     return s >= 0 && s < held.size();
-                 });
+        if (const QString problem = shownProblem(file, held, streams); !problem.isEmpty()) {
+            m_moved = true;
+            if (reason)
+                *reason = problem;
+            return false;
+        }
+        stored = stored && std::all_of(streams.cbegin(), streams.cend(),
+                                       [&](int s) { return s >= 0 && s < held.size(); });
         stored = stored && write(file) && file.close();
     }
     if (!stored && reason)

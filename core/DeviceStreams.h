@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace kiv {
 
@@ -17,14 +18,27 @@ namespace kiv {
 /// before anything changes), writes and saves. A failed change leaves the
 /// file as it was and gives the file's own reason (empty when it gave none,
 /// as for a stream that is gone).
+///
+/// Made from what a window shows (the device's row and its stream table),
+/// each change is refused, nothing changed, when the file no longer holds
+/// that device at its position, or that stream at the position of a stream
+/// the change touches; moved() then says so and the reason is
+/// movedDeviceText() or movedStreamText().
 class DeviceStreams
 {
 public:
     DeviceStreams(const QString &taskName, int deviceIndex);
+    /// Changes made from the window that shows the device as @p shownDevice
+    /// and its streams, in order, as @p shownStreams.
+    DeviceStreams(const QString &taskName, int deviceIndex, const DeviceInfo &shownDevice,
+                  const QVector<DevStream> &shownStreams);
 
     /// Replaces @p streams with the entry's streams. False when the file
     /// cannot be read or has no such entry.
     bool read(QVector<DevStream> &streams) const;
+    /// True when the last change was refused because the device, or a
+    /// stream it touches, is no longer the one the window shows.
+    bool moved() const { return m_moved; }
     /// Appends @p stream to the entry.
     bool add(const DevStream &stream, QString *reason = nullptr) const;
     /// Removes stream @p s.
@@ -47,8 +61,16 @@ private:
     bool store(const QList<int> &streams, const std::function<bool(TaskDeviceFile &)> &write,
                QString *reason) const;
 
+    /// Empty when the file holds the device and the streams @p streams as
+    /// shown (or nothing was shown); otherwise why the change is refused.
+    QString shownProblem(TaskDeviceFile &file, const QVector<DevStream> &held,
+                         const QList<int> &streams) const;
+
     QString m_taskName;
     int m_deviceIndex = 0;
+    std::optional<DeviceInfo> m_shownDevice;
+    QVector<DevStream> m_shownStreams;
+    mutable bool m_moved = false;
 };
 
 } // namespace kiv

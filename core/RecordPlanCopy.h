@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TaskDeviceFile.h"
+
 #include <QString>
 #include <QVector>
 
@@ -15,9 +17,13 @@ struct RecordPlanCopy
         SourceUnreadable,
         /// The device file could not be saved; nothing reached the disk.
         NotSaved,
+        /// The file no longer holds the source or a target where the
+        /// windows show it; nothing changed.
+        Moved,
     };
     Outcome outcome = Copied;
-    /// The device file's reason for a save that failed.
+    /// The device file's reason for a save that failed; why a copy was
+    /// refused as Moved.
     QString reason;
     /// Targets that are no longer in the task, so nothing was copied to them.
     QVector<int> gone;
@@ -31,6 +37,16 @@ struct RecordPlanCopy
     /// of the task's device file. A value the source does not have is not
     /// copied: it would wipe each target's own.
     static RecordPlanCopy copy(const QString &taskName, int source, const QVector<int> &targets);
+    /// copy() made from windows that show the source as @p shownSource and
+    /// the task's devices, by position, as @p listed: refused whole, as
+    /// Moved, when the file no longer holds the source or a target as shown.
+    static RecordPlanCopy copy(const QString &taskName, int source, const DeviceInfo &shownSource,
+                               const QVector<int> &targets, const QVector<DeviceInfo> &listed);
+
+private:
+    static RecordPlanCopy copyChecked(const QString &taskName, int source,
+                                      const DeviceInfo *shownSource, const QVector<int> &targets,
+                                      const QVector<DeviceInfo> *listed);
 };
 
 } // namespace kiv

@@ -9,6 +9,7 @@
 #include <ExpandAttributePannel.h>
 
 #include <FailureText.h>
+#include <ShownRows.h>
 #include <WarningDlg.h>
 
 #include <QHBoxLayout>
@@ -80,6 +81,7 @@ ConfigPannel::~ConfigPannel() = default;
 void ConfigPannel::showForDevice(const QString &taskName, const QString &deviceType,
                                  int deviceIndex)
 {
+    m_shown.reset();
     m_taskName = taskName;
     m_deviceIndex = deviceIndex;
     m_deviceType = deviceType;
@@ -87,6 +89,24 @@ void ConfigPannel::showForDevice(const QString &taskName, const QString &deviceT
     loadTile(Accessory::Shield);
     loadTile(Accessory::Lens);
     show();
+}
+
+void ConfigPannel::showForDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex)
+{
+    showForDevice(taskName, shown.deviceType, deviceIndex);
+    m_shown = shown;
+}
+
+void ConfigPannel::setShownEntry(const DeviceInfo &shown)
+{
+    if (m_shown)
+        m_shown = shown;
+}
+
+DeviceAccessories ConfigPannel::accessories() const
+{
+    return m_shown ? DeviceAccessories(m_taskName, m_deviceIndex, *m_shown)
+                   : DeviceAccessories(m_taskName, m_deviceIndex);
 }
 
 kivui::ExpandAttributePannel *ConfigPannel::panelOf(Accessory kind) const
@@ -128,6 +148,10 @@ void ConfigPannel::tellFailure(DeviceAccessories::Outcome outcome, const QString
 {
     if (outcome == DeviceAccessories::Refused)
         CWarningDlg::ShowMessageInfo(tr("Hint"), failureText(tr("Failed."), reason), nullptr);
+    else if (outcome == DeviceAccessories::Moved)
+        CWarningDlg::ShowMessageInfo(
+            tr("Warn"), failureText(tr("Failed."), reason + QLatin1Char('\n') + shownAgainText()),
+            nullptr);
     else if (outcome == DeviceAccessories::NotSaved)
         CWarningDlg::ShowMessageInfo(
             tr("Warn"),
@@ -138,16 +162,21 @@ void ConfigPannel::tellFailure(DeviceAccessories::Outcome outcome, const QString
 void ConfigPannel::storeAccessory(Accessory kind, const QString &type, int count)
 {
     QString reason;
-    tellFailure(DeviceAccessories(m_taskName, m_deviceIndex).store(kind, type, count, &reason),
-                reason);
+    const DeviceAccessories::Outcome outcome = accessories().store(kind, type, count, &reason);
+    tellFailure(outcome, reason);
     loadTile(kind);
+    if (outcome == DeviceAccessories::Moved)
+        emit entryChangedOutside();
 }
 
 void ConfigPannel::removeAccessory(Accessory kind)
 {
     QString reason;
-    tellFailure(DeviceAccessories(m_taskName, m_deviceIndex).remove(kind, &reason), reason);
+    const DeviceAccessories::Outcome outcome = accessories().remove(kind, &reason);
+    tellFailure(outcome, reason);
     loadTile(kind);
+    if (outcome == DeviceAccessories::Moved)
+        emit entryChangedOutside();
 }
 
 void ConfigPannel::chooseLens(bool edit, const QString &storedType, int storedCount)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kivui {
 class ExpandAttributePannel;
@@ -39,6 +40,14 @@ public:
     /// Fills the tiles with the accessories of entry @p deviceIndex of the
     /// task's device file and shows the panel. Writes nothing.
     void showForDevice(const QString &taskName, const QString &deviceType, int deviceIndex);
+    /// showForDevice() for the device-list row that shows the entry as
+    /// @p shown: a change is refused when the file no longer holds that
+    /// entry at the row's position.
+    void showForDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex);
+    /// The entry's row stored an edit of its own and now shows the entry as
+    /// @p shown, which later changes expect; nothing when the panel was not
+    /// opened for a row.
+    void setShownEntry(const DeviceInfo &shown);
 
     QString taskName() const { return m_taskName; }
     QString deviceType() const { return m_deviceType; }
@@ -48,6 +57,12 @@ public:
     kivui::ExpandAttributePannel *standPanel() const { return m_standPanel; }
     kivui::ExpandAttributePannel *shieldPanel() const { return m_shieldPanel; }
     PendrikWidget *lensHost() const { return m_lensHost.get(); }
+
+signals:
+    /// A change was refused because the file no longer holds the row's
+    /// entry at its position; the planner was told. The device list reads
+    /// the task again.
+    void entryChangedOutside();
 
 private slots:
     void slotEditLens();
@@ -77,9 +92,12 @@ private:
     void removeAccessory(Accessory kind);
     /// "Failed." with the file's reason when the file refused the change (no
     /// such device, file unreadable), the reason when the change could not
-    /// be saved; nothing when it was stored.
+    /// be saved, and the reason why the row's entry is not where it was;
+    /// nothing when it was stored.
     void tellFailure(DeviceAccessories::Outcome outcome, const QString &reason) const;
     void editAccessory(Accessory which);
+    /// The facade for the entry shown, with its row when the list gave one.
+    DeviceAccessories accessories() const;
     void chooseLens(bool edit, const QString &storedType, int storedCount);
     void chooseStand(bool edit, const QString &storedType, int storedCount);
     void chooseShield(bool edit, const QString &storedType, int storedCount);
@@ -91,6 +109,8 @@ private:
     QString m_taskName;
     int m_deviceIndex = 0;
     QString m_deviceType;
+    // The device-list row's entry, when the list gave one.
+    std::optional<DeviceInfo> m_shown;
     int m_deviceClass = NetworkCamera;
     // A window of its own, without a parent: the panel deletes it.
     std::unique_ptr<PendrikWidget> m_lensHost;

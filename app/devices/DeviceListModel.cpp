@@ -3,10 +3,10 @@
 #include "AppLogging.h"
 
 #include <ClassNames.h>
-#include <DeviceEntries.h>
 #include <FailureText.h>
 #include <ItemDataRole.h>
 #include <Limits.h>
+#include <ShownRows.h>
 #include <TaskDataBase.h>
 #include <TextChecks.h>
 
@@ -19,6 +19,10 @@ namespace {
 // The text a cell held when it was last built or stored: what a refused
 // edit of that cell goes back to.
 constexpr int kStoredTextRole = Qt::UserRole + 8;
+// On column 0: the entry the row was built from (DeviceInfo), with the
+// values it did not show (a DVR's bit rates, the stored class name of an
+// entry just added).
+constexpr int kEntryRole = Qt::UserRole + 9;
 
 const QString kIconFolder = QStringLiteral(":/kivui/complex/Images/System/Complex/");
 
@@ -134,6 +138,7 @@ void DeviceListModel::appendRowFor(const DeviceInfo &info, const QString &classN
 
     QStandardItem *type = textItem(info.deviceType, false);
     type->setData(code, ClassCodeRole);
+    type->setData(QVariant::fromValue(info), kEntryRole);
     QList<QStandardItem *> row;
     constexpr int countLength = limits::digitsOf(limits::kMaxDeviceCount);
     constexpr int bitRateLength = limits::digitsOf(limits::kMaxBitRate);
@@ -222,9 +227,25 @@ bool DeviceListModel::removeDevice(int row, QString *reason)
 {
     if (row < 0 || row >= rowCount())
         return false;
-    if (!DeviceEntries(m_taskName).remove(row, reason))
+    QString why;
+    const DeviceEntries::Outcome outcome =
+        DeviceEntries(m_taskName).remove(row, shownEntry(row), &why);
+    if (reason)
+        *reason = why;
+    if (outcome == DeviceEntries::Outcome::Moved) {
+        if (reason)
+            *reason += QLatin1Char('\n') + shownAgainText();
+        emit entryChangedOutside();
+    }
+    if (outcome != DeviceEntries::Outcome::Stored)
         return false;
     return removeRow(row);
+}
+
+DeviceInfo DeviceListModel::shownEntry(int row) const
+{
+    const QStandardItem *type = item(row, DeviceTypeColumn);
+    return type ? type->data(kEntryRole).value<DeviceInfo>() : DeviceInfo();
 }
 
 void DeviceListModel::setIcon(QStandardItem *item, int role, bool selected)
@@ -307,7 +328,8 @@ bool DeviceListModel::exceedsTaskLimit(qint64 value, qint64 old)
     return limits::exceedsTaskTotal(total, value, old);
 }
 
-bool DeviceListModel::writeCell(int row, int column, const QString &text, QString &reason)
+DeviceEntries::Outcome DeviceListModel::writeCell(int row, int column, const QString &text,
+                                                  QString &reason)
 {
     DeviceEntries::Field field = DeviceEntries::Remark;
     switch (column) {
@@ -323,9 +345,18 @@ bool DeviceListModel::writeCell(int row, int column, const QString &text, QStrin
         field = DeviceEntries::SubStream;
         break;
     default:
-        return false;
+        return DeviceEntries::Outcome::Failed;
     }
-    return DeviceEntries(m_taskName).setField(row, field, text, &reason);
+    const DeviceEntries::Outcome outcome =
+        DeviceEntries(m_taskName).setField(row, shownEntry(row), field, text, &reason);
+    if (outcome == DeviceEntries::Outcome::Stored) {
+        QStandardItem *type = item(row, DeviceTypeColumn);
+        connectItemChanged(false);
+        type->setData(QVariant::fromValue(DeviceEntries::withField(shownEntry(row), field, text)),
+                      kEntryRole);
+        connectItemChanged(true);
+    }
+    return outcome;
 }
 
 void DeviceListModel::restore(QStandardItem *item)
@@ -364,7 +395,15 @@ void DeviceListModel::onItemTextChanged(QStandardItem *item)
         }
     }
     QString reason;
-    if (!writeCell(row, column, text, reason)) {
+    const DeviceEntries::Outcome outcome = writeCell(row, column, text, reason);
+    if (outcome == DeviceEntries::Outcome::Moved) {
+        emit editRefused(failureText(tr("Failed."), reason + QLatin1Char('\n') + shownAgainText()));
+        restore(item);
+        // Last: the rows may be read again at once.
+        emit entryChangedOutside();
+        return;
+    }
+    if (outcome != DeviceEntries::Outcome::Stored) {
         emit editRefused(failureText(tr("Failed."), reason));
         restore(item);
         return;

@@ -2,6 +2,7 @@
 
 #include "SceneGroupMap.h"
 
+#include <DeviceEntries.h>
 #include <DeviceTypeClasses.h>
 #include <TaskDeviceFile.h>
 
@@ -60,8 +61,14 @@ public:
     /// its device total; @p reason, when given, then holds the file's reason.
     bool appendDevice(const DeviceInfo &info, QString *reason = nullptr);
     /// Removes entry @p row from the file, then its row. False, with the
-    /// file's reason in @p reason when given, when the file refused.
+    /// file's reason in @p reason when given, when the file refused. Refused
+    /// too when the file no longer holds the row's entry there; the model
+    /// then also emits entryChangedOutside().
     bool removeDevice(int row, QString *reason = nullptr);
+    /// The entry row @p row was built from, as the file held it when the
+    /// row was loaded or last stored: what an edit made from the row expects
+    /// to find at its position.
+    DeviceInfo shownEntry(int row) const;
 
     /// The class name of a catalogue device type: "DVR" when the catalogue
     /// lists it as a DVR, "IPC" as a network camera, else "Dome".
@@ -85,6 +92,10 @@ signals:
     /// could not be stored; the cell shows its stored text again. @p message
     /// says why as the planner reads it.
     void editRefused(const QString &message);
+    /// An edit or deletion was refused because the task's device file no
+    /// longer holds the row's entry at its position; the planner was told.
+    /// The rows are to be read again.
+    void entryChangedOutside();
 
 public slots:
     void onItemChanged(const QModelIndex &current, const QModelIndex &previous);
@@ -94,7 +105,7 @@ public slots:
 private:
     void initHeader();
     void appendRowFor(const DeviceInfo &info, const QString &className);
-    bool writeCell(int row, int column, const QString &text, QString &reason);
+    DeviceEntries::Outcome writeCell(int row, int column, const QString &text, QString &reason);
     bool exceedsTaskLimit(qint64 value, qint64 old);
     void restore(QStandardItem *item);
     void setIcon(QStandardItem *item, int role, bool selected);

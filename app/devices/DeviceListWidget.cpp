@@ -99,6 +99,10 @@ void DeviceListWidget::init()
             &DeviceListWidget::slotDoubleClickedDevice);
     connect(m_model, &DeviceListModel::cellStored, this, &DeviceListWidget::onCellStored);
     connect(m_model, &DeviceListModel::editRefused, this, &DeviceListWidget::showEditRefusal);
+    // Queued: the rows are rebuilt once the refused edit's handling is over,
+    // never under the item or panel that made it.
+    connect(m_model, &DeviceListModel::entryChangedOutside, this, &DeviceListWidget::readRowsAgain,
+            Qt::QueuedConnection);
 }
 
 void DeviceListWidget::setSidePanels(RecordPlanConfig *recordPlan, DeviceStreamWidget *streams,
@@ -107,6 +111,16 @@ void DeviceListWidget::setSidePanels(RecordPlanConfig *recordPlan, DeviceStreamW
     m_recordPlan = recordPlan;
     m_streams = streams;
     m_accessories = accessories;
+    const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    if (recordPlan)
+        connect(recordPlan, &RecordPlanConfig::entryChangedOutside, this,
+                &DeviceListWidget::readRowsAgain, queuedOnce);
+    if (streams)
+        connect(streams, &DeviceStreamWidget::entryChangedOutside, this,
+                &DeviceListWidget::readRowsAgain, queuedOnce);
+    if (accessories)
+        connect(accessories, &ConfigPannel::entryChangedOutside, this,
+                &DeviceListWidget::readRowsAgain, queuedOnce);
     // A panel may also go away by itself (Escape): its icon then follows.
     for (QWidget *panel : {static_cast<QWidget *>(recordPlan), static_cast<QWidget *>(streams),
                            static_cast<QWidget *>(accessories)}) {
@@ -235,7 +249,15 @@ void DeviceListWidget::addDevice()
 
 void DeviceListWidget::onCellStored(int row, int column)
 {
-    Q_UNUSED(row);
+    // A panel opened for the row expects the entry as the row now shows it.
+    const QString task = taskName();
+    const DeviceInfo shown = m_model->shownEntry(row);
+    if (m_recordPlan && m_recordPlan->taskName() == task && m_recordPlan->deviceIndex() == row)
+        m_recordPlan->setShownEntry(shown);
+    if (m_streams && m_streams->taskName() == task && m_streams->deviceIndex() == row)
+        m_streams->setShownEntry(shown);
+    if (m_accessories && m_accessories->taskName() == task && m_accessories->deviceIndex() == row)
+        m_accessories->setShownEntry(shown);
     // Counts and bit rates feed the calculators; a remark does not.
     if (column == DeviceListModel::CountColumn || column == DeviceListModel::MainStreamColumn ||
         column == DeviceListModel::SubStreamColumn)
@@ -333,23 +355,59 @@ void DeviceListWidget::togglePanel(Panel panel)
         closePanel(panel);
         return;
     }
+    showPanel(panel, row);
+    placePanel(widget, panel != AccessoryPanel);
+}
+
+void DeviceListWidget::showPanel(Panel panel, int row)
+{
+    // Each panel gets the row's entry: its edits are refused when the file
+    // no longer holds that entry at the row's position.
     const QString task = m_labelTaskName->text();
     const QStandardItem *typeItem = m_model->item(row, DeviceListModel::DeviceTypeColumn);
-    const QString deviceType = typeItem ? typeItem->text() : QString();
+    const DeviceInfo shown = m_model->shownEntry(row);
     switch (panel) {
     case RecordPlanPanel:
-        m_recordPlan->showDevice(task, row);
+        m_recordPlan->showDevice(task, row, shown);
         break;
     case StreamPanel:
-        m_streams->showDevice(task, deviceType, row);
+        m_streams->showDevice(task, shown, row);
         break;
     case AccessoryPanel:
         m_accessories->setDeviceClass(
             typeItem ? typeItem->data(DeviceListModel::ClassCodeRole).toInt() : int(NetworkCamera));
-        m_accessories->showForDevice(task, deviceType, row);
+        m_accessories->showForDevice(task, shown, row);
         break;
     }
-    placePanel(widget, panel != AccessoryPanel);
+}
+
+void DeviceListWidget::readRowsAgain()
+{
+    const QString task = taskName();
+    if (task.isEmpty())
+        return;
+    Panel open = RecordPlanPanel;
+    bool anyOpen = false;
+    for (Panel panel : {RecordPlanPanel, StreamPanel, AccessoryPanel}) {
+        const QWidget *widget = panelWidget(panel);
+        if (widget && widget->isVisible()) {
+            open = panel;
+            anyOpen = true;
+        }
+    }
+    loadRows(task);
+    const int row = m_currentRow;
+    if (row < 0 || row >= m_model->rowCount()) {
+        closePanels();
+        m_currentRow = -1;
+        m_currentColumn = -1;
+        return;
+    }
+    m_view->setCurrentIndex(m_model->index(row, qMax(m_currentColumn, 0)));
+    if (!anyOpen)
+        return;
+    showPanel(open, row);
+    showOpenPanelIcon(m_model->index(row, DeviceListModel::ConfigColumn));
 }
 
 void DeviceListWidget::placePanel(QWidget *panel, bool bounded)

@@ -89,6 +89,10 @@ private slots:
     void slotSliderMoved(int value);
     void slotClicked(const QModelIndex &index);
     void slotDoubleClickedDevice(const QModelIndex &index);
+    /// An edit was refused because the task's device file changed outside
+    /// the window: the rows are read again, and an open panel shows the
+    /// device now at its row, or closes when the row is gone.
+    void readRowsAgain();
 
 private:
     void init();
@@ -97,6 +101,8 @@ private:
     void deleteRow(int row);
     void togglePanel(Panel panel);
     void closePanel(Panel panel);
+    /// Fills @p panel for row @p row and shows it.
+    void showPanel(Panel panel, int row);
     QWidget *panelWidget(Panel panel) const;
     void placePanel(QWidget *panel, bool bounded);
     void onCellStored(int row, int column);

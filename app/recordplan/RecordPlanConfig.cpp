@@ -3,7 +3,7 @@
 #include "RecordPlanCopyWidget.h"
 #include "ui_RecordPlanConfigUI.h"
 
-#include <TaskDeviceFile.h>
+#include <ShownRows.h>
 #include <WarningDlg.h>
 
 #include <QTimer>
@@ -16,11 +16,13 @@ namespace {
 
 const std::vector<kivui::RecordCell> kNoRecording(kivui::RecordWidget::kHours);
 
-QChar digitOf(int type)
+QVector<int> hoursOf(const std::vector<kivui::RecordCell> &cells)
 {
-    // A type that is no single digit is stored as no recording, which is how
-    // the storage calculation counts it.
-    return type >= 0 && type <= 9 ? QChar(u'0' + type) : QChar(u'0');
+    QVector<int> hours;
+    hours.reserve(int(cells.size()));
+    for (const kivui::RecordCell &cell : cells)
+        hours << cell.type();
+    return hours;
 }
 
 // A file's reason is a sentence of its own; the messages here go on after it.
@@ -103,10 +105,7 @@ QString RecordPlanConfig::planString() const
 {
     std::vector<kivui::RecordCell> cells;
     m_form->widgetPlan->getRecordPlan(cells);
-    QString text;
-    for (const kivui::RecordCell &cell : cells)
-        text += digitOf(cell.type());
-    return text;
+    return RecordPlans::planText(hoursOf(cells));
 }
 
 void RecordPlanConfig::setPlanString(const QString &plan)
@@ -121,6 +120,29 @@ void RecordPlanConfig::setPlanString(const QString &plan)
 
 void RecordPlanConfig::showDevice(const QString &taskName, int deviceIndex)
 {
+    open(taskName, deviceIndex, std::nullopt);
+}
+
+void RecordPlanConfig::showDevice(const QString &taskName, int deviceIndex, const DeviceInfo &shown)
+{
+    open(taskName, deviceIndex, shown);
+}
+
+void RecordPlanConfig::setShownEntry(const DeviceInfo &shown)
+{
+    if (m_shown)
+        m_shown = shown;
+}
+
+RecordPlans RecordPlanConfig::plans() const
+{
+    return m_shown ? RecordPlans(m_taskName, m_deviceIndex, *m_shown)
+                   : RecordPlans(m_taskName, m_deviceIndex);
+}
+
+void RecordPlanConfig::open(const QString &taskName, int deviceIndex,
+                            const std::optional<DeviceInfo> &shown)
+{
     if (!isHidden() && m_loaded) {
         // A change that could not be stored stays shown: the planner was
         // told when it failed.
@@ -131,15 +153,15 @@ void RecordPlanConfig::showDevice(const QString &taskName, int deviceIndex)
     setPaintType(1);
     m_taskName = taskName;
     m_deviceIndex = deviceIndex;
+    m_shown = shown;
     QString reason;
     if (!load(reason)) {
         hide();
-        CWarningDlg::ShowMessageInfo(
-            tr("Warn"),
-            tr("The record plan of device %1 cannot be read: %2.")
-                .arg(deviceIndex + 1)
-                .arg(withoutFullStop(reason)),
-            parentWidget());
+        CWarningDlg::ShowMessageInfo(tr("Warn"),
+                                     tr("The record plan of device %1 cannot be read: %2.")
+                                         .arg(deviceIndex + 1)
+                                         .arg(withoutFullStop(reason)),
+                                     parentWidget());
         return;
     }
     show();
@@ -165,10 +187,14 @@ bool RecordPlanConfig::saveBeforeExit()
         return true;
     QString reason;
     switch (save(reason)) {
-    case Store::Stored:
-    case Store::DeviceGone:
+    case Outcome::Stored:
+    case Outcome::DeviceGone:
         break;
-    case Store::Failed:
+    case Outcome::Moved:
+        // Nothing holds the device any more: the program closes without it.
+        CWarningDlg::ShowMessageInfo(tr("Warn"), movedText(reason), this);
+        break;
+    case Outcome::Failed:
         if (CWarningDlg::CheckMessageInfo(tr("Hint"),
                                           notStoredText(reason) + QLatin1Char('\n') +
                                               tr("Close the program without it?"),
@@ -204,7 +230,7 @@ void RecordPlanConfig::copyTo()
     // The copy reads the stored plan: what the panel shows is stored first.
     if (!storeOrTell() || !m_loaded)
         return;
-    RecordPlanCopyWidget dialog(m_taskName, m_deviceIndex, nullptr);
+    RecordPlanCopyWidget dialog(plans(), nullptr);
     if (!dialog.devicesLoaded()) {
         CWarningDlg::ShowMessageInfo(
             tr("Warn"),
@@ -215,21 +241,16 @@ void RecordPlanConfig::copyTo()
     }
     if (dialog.exec() == QDialog::Accepted)
         emit signalChanngedReslut();
+    else if (dialog.refusedAsMoved())
+        emit entryChangedOutside();
 }
 
 bool RecordPlanConfig::load(QString &reason)
 {
-    TaskDeviceFile file(m_taskName);
-    if (!file.isOpen()) {
-        reason = openProblemText(file);
-        return false;
-    }
-    // A device that is no longer in the task shows an empty plan; storing one
-    // for it then says it is gone.
     QString plan;
     QString fren;
-    file.recordPlan(m_deviceIndex, plan);
-    file.eventFren(m_deviceIndex, fren);
+    if (!plans().read(plan, fren, &reason))
+        return false;
     // A frequency without an item leaves the drop-down as it was.
     const int item = m_form->combFrenquency->findText(fren + QLatin1Char('%'),
                                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -244,71 +265,37 @@ bool RecordPlanConfig::load(QString &reason)
     return true;
 }
 
-QString RecordPlanConfig::paintedPlan(const std::vector<kivui::RecordCell> &cells) const
-{
-    const bool keepStored = m_storedPlan.size() == int(cells.size());
-    QString text;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (keepStored && cells[i] == m_shownCells[i])
-            text += m_storedPlan.at(int(i));
-        else
-            text += digitOf(cells[i].type());
-    }
-    return text;
-}
-
-RecordPlanConfig::Store RecordPlanConfig::save(QString &reason)
+RecordPlanConfig::Outcome RecordPlanConfig::save(QString &reason)
 {
     if (m_taskName.isEmpty() || !m_loaded)
-        return Store::Stored;
+        return Outcome::Stored;
     std::vector<kivui::RecordCell> cells;
     m_form->widgetPlan->getRecordPlan(cells);
     const bool painted = cells != m_shownCells;
     if (!painted && !m_frenChosen)
-        return Store::Stored;
+        return Outcome::Stored;
 
-    TaskDeviceFile file(m_taskName);
-    if (!file.isOpen()) {
-        reason = openProblemText(file);
-        return Store::Failed;
+    // A null value is one the planner left alone.
+    const QString plan =
+        painted ? RecordPlans::paintedPlan(m_storedPlan, hoursOf(m_shownCells), hoursOf(cells))
+                : QString();
+    const QString fren =
+        m_frenChosen ? m_form->combFrenquency->currentText().chopped(1) : QString();
+    const RecordPlans::Stored stored = plans().store(plan, fren);
+    if (stored.outcome != Outcome::Stored) {
+        reason = stored.reason;
+        return stored.outcome;
     }
-    QString storedPlan;
-    QString storedFren;
-    if (!file.recordPlan(m_deviceIndex, storedPlan) || !file.eventFren(m_deviceIndex, storedFren))
-        return Store::DeviceGone;
-    const QString plan = painted ? paintedPlan(cells) : storedPlan;
-    const QString fren = m_form->combFrenquency->currentText().chopped(1);
-    const bool writePlan = plan != storedPlan;
-    const bool writeFren = m_frenChosen && fren != storedFren;
-    if ((writePlan && !file.setRecordPlan(plan, m_deviceIndex)) ||
-        (writeFren && !file.setEventFren(m_deviceIndex, fren)))
-        return Store::DeviceGone;
-    if (!file.close()) {
-        reason = file.lastError();
-        return Store::Failed;
-    }
-    m_storedPlan = plan;
+    m_storedPlan = stored.plan;
     m_shownCells = cells;
     m_frenChosen = false;
     m_unsaved = false;
     // One announcement per value written, once it is on disk.
-    if (writePlan)
+    if (stored.planWritten)
         emit signalChanngedReslut();
-    if (writeFren)
+    if (stored.frenWritten)
         emit signalChanngedReslut();
-    return Store::Stored;
-}
-
-QString RecordPlanConfig::openProblemText(const TaskDeviceFile &file)
-{
-    switch (file.problem()) {
-    case XmlFileProblem::Damaged:
-        return tr("the task's device file is damaged");
-    case XmlFileProblem::Missing:
-        return tr("the task's device file is missing and cannot be created");
-    default:
-        return tr("the task's device file cannot be read");
-    }
+    return Outcome::Stored;
 }
 
 QString RecordPlanConfig::notStoredText(const QString &reason) const
@@ -318,13 +305,27 @@ QString RecordPlanConfig::notStoredText(const QString &reason) const
         .arg(withoutFullStop(reason));
 }
 
+QString RecordPlanConfig::movedText(const QString &reason) const
+{
+    return tr("The record plan of device %1 was not stored.").arg(m_deviceIndex + 1) +
+           QLatin1Char('\n') + reason;
+}
+
 bool RecordPlanConfig::storeOrTell()
 {
     QString reason;
     switch (save(reason)) {
-    case Store::Stored:
+    case Outcome::Stored:
         return true;
-    case Store::DeviceGone:
+    case Outcome::Moved:
+        // The entry the panel was opened for is no longer where the list
+        // shows it: the plan has nowhere to go, and the list is read again.
+        m_loaded = false;
+        CWarningDlg::ShowMessageInfo(
+            tr("Warn"), movedText(reason) + QLatin1Char('\n') + shownAgainText(), this);
+        emit entryChangedOutside();
+        return true;
+    case Outcome::DeviceGone:
         // Nothing is left to store it in: the panel lets it go.
         m_loaded = false;
         CWarningDlg::ShowMessageInfo(
@@ -333,7 +334,7 @@ bool RecordPlanConfig::storeOrTell()
                 .arg(m_deviceIndex + 1),
             this);
         return true;
-    case Store::Failed:
+    case Outcome::Failed:
         break;
     }
     m_unsaved = true;

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <RecordCell.h>
+#include <RecordPlans.h>
 
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
 class RecordPlanConfigUI;
 }
-
-class TaskDeviceFile;
 
 namespace kiv {
 
@@ -21,7 +21,8 @@ namespace kiv {
 /// holds the event frequency, and "Copy to..." copies the plan to other
 /// devices of the task. There is no confirm button: what the planner changed
 /// is stored whenever the panel goes away, and only what the planner changed
-/// is written.
+/// is written. The reading and storing are RecordPlans'; the panel shows
+/// what they come to.
 class RecordPlanConfig : public QDialog
 {
     Q_OBJECT
@@ -34,6 +35,14 @@ public:
     /// panel, painting scheduled hours. A plan still shown for another device
     /// is stored first; when it cannot be stored it stays shown instead.
     void showDevice(const QString &taskName, int deviceIndex);
+    /// showDevice() for the device-list row that shows the device as
+    /// @p shown: a store or copy is refused when the file no longer holds
+    /// that entry at the row's position.
+    void showDevice(const QString &taskName, int deviceIndex, const DeviceInfo &shown);
+    /// The device's row stored an edit of its own and now shows the entry
+    /// as @p shown, which later stores expect; nothing when the panel was
+    /// not opened for a row.
+    void setShownEntry(const DeviceInfo &shown);
     /// Stores what the planner changed, clears the grid and hides the panel;
     /// nothing while hidden. When the change cannot be stored the planner is
     /// told, the panel stays shown with it, and the result is false.
@@ -54,6 +63,10 @@ public:
 
 signals:
     void signalChanngedReslut();
+    /// A store or copy was refused because the task's device file no longer
+    /// holds the row's entry at its position; the planner was told. The
+    /// device list reads the task again.
+    void entryChangedOutside();
 
 public slots:
     /// Escape and every other end of the dialog store the change first; the
@@ -68,25 +81,28 @@ private slots:
     void onConfirm();
 
 private:
-    enum class Store { Stored, DeviceGone, Failed };
+    using Outcome = RecordPlans::Outcome;
 
+    void open(const QString &taskName, int deviceIndex, const std::optional<DeviceInfo> &shown);
+    /// The facade for the device shown, with its row when the device list
+    /// gave one.
+    RecordPlans plans() const;
     bool load(QString &reason);
-    Store save(QString &reason);
+    Outcome save(QString &reason);
     /// save(), telling the planner what went wrong. False when the change
     /// could not be stored and must stay in the panel.
     bool storeOrTell();
     /// Forgets the device and clears the grid to no recording.
     void letGo();
     void setPaintType(int type);
-    /// The plan text to store for @p cells: the hours the planner painted,
-    /// and the stored characters of the hours left alone.
-    QString paintedPlan(const std::vector<kivui::RecordCell> &cells) const;
     QString notStoredText(const QString &reason) const;
-    static QString openProblemText(const TaskDeviceFile &file);
+    QString movedText(const QString &reason) const;
 
     const std::unique_ptr<Ui::RecordPlanConfigUI> m_form;
     QString m_taskName;
     int m_deviceIndex = -1;
+    // The device-list row's entry, when the list gave one.
+    std::optional<DeviceInfo> m_shown;
 
     // The device is loaded and what the planner changes belongs to it.
     bool m_loaded = false;

@@ -2,7 +2,6 @@
 
 #include <ItemDataRole.h>
 #include <StandardItem.h>
-#include <TaskDeviceFile.h>
 
 namespace kiv {
 
@@ -30,11 +29,9 @@ bool RecordPlanCopyModel::loadDevices(const QString &taskName, int sourceIndex)
 {
     m_sourceIndex = sourceIndex;
     removeRows(0, rowCount());
-    QVector<DeviceInfo> devices;
-    TaskDeviceFile file(taskName);
-    if (!file.devices(devices))
+    if (!RecordPlans(taskName, sourceIndex).devices(m_devices))
         return false;
-    for (int i = 0; i < devices.size(); ++i) {
+    for (int i = 0; i < m_devices.size(); ++i) {
         auto *tick = new QStandardItem;
         tick->setEditable(false);
         tick->setCheckable(true);
@@ -47,7 +44,7 @@ bool RecordPlanCopyModel::loadDevices(const QString &taskName, int sourceIndex)
         }
         QList<QStandardItem *> row{tick};
         for (const QString &text :
-             {QString::number(i + 1), devices.at(i).deviceType, devices.at(i).remark}) {
+             {QString::number(i + 1), m_devices.at(i).deviceType, m_devices.at(i).remark}) {
             auto *item = new KavrinGUIToolkit::CStandardItem(text);
             item->setEditable(false);
             row << item;

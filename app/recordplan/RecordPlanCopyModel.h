@@ -1,5 +1,7 @@
 #pragma once
 
+#include <RecordPlans.h>
+
 #include <QStandardItemModel>
 #include <QVector>
 
@@ -23,11 +25,15 @@ public:
     /// Appends, in row order, every ticked row (the source row included).
     void checkedRows(QVector<int> &rows) const;
     int sourceIndex() const { return m_sourceIndex; }
+    /// The devices as the rows show them, by position: what a copy to the
+    /// ticked rows is checked against.
+    QVector<DeviceInfo> listedDevices() const { return m_devices; }
 
 private:
     void initHeader();
 
     int m_sourceIndex = -1;
+    QVector<DeviceInfo> m_devices;
 };
 
 } // namespace kiv

@@ -3,7 +3,7 @@
 #include "RecordPlanCopyModel.h"
 #include "ui_RecordPlanCopyWidget.h"
 
-#include <RecordPlanCopy.h>
+#include <ShownRows.h>
 #include <WarningDlg.h>
 
 #include <QPushButton>
@@ -12,9 +12,14 @@ namespace kiv {
 
 RecordPlanCopyWidget::RecordPlanCopyWidget(const QString &taskName, int sourceIndex,
                                            QWidget *parent)
+    : RecordPlanCopyWidget(RecordPlans(taskName, sourceIndex), parent)
+{
+}
+
+RecordPlanCopyWidget::RecordPlanCopyWidget(const RecordPlans &plans, QWidget *parent)
     : KavrinGUIToolkit::CBaseDialogWithBottom(parent),
-      m_form(std::make_unique<Ui::RecordPlanCopyWidget>()), m_taskName(taskName),
-      m_sourceIndex(sourceIndex)
+      m_form(std::make_unique<Ui::RecordPlanCopyWidget>()), m_plans(plans),
+      m_taskName(plans.taskName()), m_sourceIndex(plans.deviceIndex())
 {
     m_form->setupUi(GetSetUpUiWidget());
     m_model = new RecordPlanCopyModel;
@@ -63,7 +68,16 @@ void RecordPlanCopyWidget::onConfirm()
         return;
     }
 
-    const RecordPlanCopy copied = RecordPlanCopy::copy(m_taskName, source, targets);
+    const RecordPlanCopy copied = m_plans.copyTo(targets, m_model->listedDevices());
+    if (copied.outcome == RecordPlanCopy::Moved) {
+        // The rows no longer show the task as stored: the dialog closes, and
+        // the device list reads the task again.
+        tell(tr("Warn"), tr("The record plan was not copied.") + QLatin1Char('\n') + copied.reason +
+                             QLatin1Char('\n') + shownAgainText());
+        m_moved = true;
+        reject();
+        return;
+    }
     if (copied.outcome == RecordPlanCopy::SourceUnreadable) {
         tell(tr("Warn"), tr("The record plan could not be copied: the task's device file "
                             "cannot be read."));

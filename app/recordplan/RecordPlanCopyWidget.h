@@ -1,6 +1,7 @@
 #pragma once
 
 #include <BaseDialogWithBottom.h>
+#include <RecordPlans.h>
 
 #include <QVector>
 
@@ -22,11 +23,18 @@ class RecordPlanCopyWidget : public KavrinGUIToolkit::CBaseDialogWithBottom
     Q_OBJECT
 public:
     RecordPlanCopyWidget(const QString &taskName, int sourceIndex, QWidget *parent = nullptr);
+    /// The dialog for the device of @p plans, whose row, when it has one,
+    /// the copy is checked against as well as the rows listed here.
+    explicit RecordPlanCopyWidget(const RecordPlans &plans, QWidget *parent = nullptr);
     ~RecordPlanCopyWidget() override;
     Q_DISABLE_COPY_MOVE(RecordPlanCopyWidget)
 
     /// False when the task's devices could not be read: the list is empty.
     bool devicesLoaded() const { return m_loaded; }
+    /// True when a confirmed copy was refused because the task's device
+    /// file no longer holds the source or a ticked device where the windows
+    /// show it; the dialog then closed without copying.
+    bool refusedAsMoved() const { return m_moved; }
     RecordPlanCopyModel *model() const { return m_model; }
 
 private slots:
@@ -38,10 +46,12 @@ private:
 
     const std::unique_ptr<Ui::RecordPlanCopyWidget> m_form;
     RecordPlanCopyModel *m_model = nullptr;
+    RecordPlans m_plans;
     QString m_taskName;
     int m_sourceIndex = -1;
     QVector<int> m_tickedRows;
     bool m_loaded = false;
+    bool m_moved = false;
 };
 
 } // namespace kiv

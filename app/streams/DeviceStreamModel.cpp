@@ -1,8 +1,8 @@
 #include "DeviceStreamModel.h"
 
-#include <DeviceStreams.h>
 #include <FailureText.h>
 #include <Limits.h>
+#include <ShownRows.h>
 #include <TaskDataBase.h>
 #include <TextChecks.h>
 
@@ -13,6 +13,11 @@ namespace kiv {
 namespace {
 
 const QString kDeleteIcon = QStringLiteral(":/Torvel/Icon/Images/Public/Icon/Delete.png");
+
+// On the index cell: the stream the row was built from (DevStream), with the
+// values it does not show (a use code without boxes, the texts of a model
+// without choices).
+constexpr int kShownStreamRole = Qt::UserRole + 2;
 
 bool isUseColumn(int column)
 {
@@ -72,9 +77,27 @@ bool DeviceStreamModel::isInvalidValue(int column, const QString &text)
 bool DeviceStreamModel::setDevice(const QString &taskName, const QString &deviceType,
                                   int deviceIndex)
 {
+    return load(taskName, deviceType, deviceIndex, std::nullopt);
+}
+
+bool DeviceStreamModel::setDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex)
+{
+    return load(taskName, shown.deviceType, deviceIndex, shown);
+}
+
+void DeviceStreamModel::setShownDevice(const DeviceInfo &shown)
+{
+    if (m_shownDevice)
+        m_shownDevice = shown;
+}
+
+bool DeviceStreamModel::load(const QString &taskName, const QString &deviceType, int deviceIndex,
+                             const std::optional<DeviceInfo> &shown)
+{
     m_taskName = taskName;
     m_deviceType = deviceType;
     m_deviceIndex = deviceIndex;
+    m_shownDevice = shown;
     withoutEditHandling([this] { removeRows(0, rowCount()); });
 
     QVector<DevStream> streams;
@@ -98,6 +121,7 @@ void DeviceStreamModel::insertStreamRow(const DevStream &stream, const StreamCho
 {
     QList<QStandardItem *> items;
     items << textItem(QStringLiteral("%1-%2").arg(m_deviceIndex + 1).arg(rowCount() + 1), false);
+    items.first()->setData(QVariant::fromValue(stream), kShownStreamRole);
     for (int column = PreviewColumn; column <= TransmissionColumn; ++column) {
         auto *use = textItem(QString(), false);
         // A use code that lost characters gets no boxes: ticking them would
@@ -170,6 +194,9 @@ bool DeviceStreamModel::addStream(const QString &taskName, const QString &device
     const StreamChoices choices = choicesFor(deviceType, videoStandard());
     const DevStream stream = choices.firstStream();
 
+    // The row shown is another device's when the stream goes elsewhere.
+    if (deviceIndex != m_deviceIndex)
+        m_shownDevice.reset();
     m_deviceIndex = deviceIndex;
     if (!store([&](const DeviceStreams &streams, QString *reason) {
             return streams.add(stream, reason);
@@ -258,6 +285,9 @@ void DeviceStreamModel::onUseCodeChanged(QStandardItem *changed)
         restoreStored(changed);
         return;
     }
+    DevStream shown = shownStream(row);
+    shown.useCode = code;
+    setShownStream(row, shown);
     withoutEditHandling([&] { changed->setData(int(changed->checkState()), StoredValueRole); });
     emit signalChanngedReslut();
     recountHeader(changed->column());
@@ -383,6 +413,11 @@ void DeviceStreamModel::slotHeaderClicked(int section)
         }))
         return;
 
+    for (int i = 0; i < rows.size(); ++i) {
+        DevStream shown = shownStream(rows.at(i));
+        shown.useCode = codes.at(i);
+        setShownStream(rows.at(i), shown);
+    }
     withoutEditHandling([&] {
         for (const int row : std::as_const(rows)) {
             QStandardItem *use = item(row, section);
@@ -453,14 +488,61 @@ void DeviceStreamModel::setStoredText(int row, int column, const QString &text)
         cell->setText(text);
         cell->setData(text, StoredValueRole);
     });
+    DevStream shown = shownStream(row);
+    switch (column) {
+    case StreamCountColumn:
+        shown.streamCount = text.toInt(nullptr, 10);
+        break;
+    case ResolutionColumn:
+        shown.resolution = text;
+        break;
+    case FrameRateColumn:
+        shown.frameRate = text;
+        break;
+    case BitRateColumn:
+        shown.bitRate = text.toInt(nullptr, 10);
+        break;
+    default:
+        return;
+    }
+    setShownStream(row, shown);
+}
+
+DevStream DeviceStreamModel::shownStream(int row) const
+{
+    const QStandardItem *index = item(row, IndexColumn);
+    return index ? index->data(kShownStreamRole).value<DevStream>() : DevStream();
+}
+
+QVector<DevStream> DeviceStreamModel::shownStreams() const
+{
+    QVector<DevStream> streams;
+    streams.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row)
+        streams << shownStream(row);
+    return streams;
+}
+
+void DeviceStreamModel::setShownStream(int row, const DevStream &stream)
+{
+    QStandardItem *index = item(row, IndexColumn);
+    withoutEditHandling([&] { index->setData(QVariant::fromValue(stream), kShownStreamRole); });
 }
 
 bool DeviceStreamModel::store(const std::function<bool(const DeviceStreams &, QString *)> &change)
 {
+    const DeviceStreams streams =
+        m_shownDevice ? DeviceStreams(m_taskName, m_deviceIndex, *m_shownDevice, shownStreams())
+                      : DeviceStreams(m_taskName, m_deviceIndex);
     QString reason;
-    if (change(DeviceStreams(m_taskName, m_deviceIndex), &reason))
+    if (change(streams, &reason))
         return true;
-    emit storeFailed(failureText(tr("Failed."), reason));
+    if (!streams.moved()) {
+        emit storeFailed(failureText(tr("Failed."), reason));
+        return false;
+    }
+    emit storeFailed(failureText(tr("Failed."), reason + QLatin1Char('\n') + shownAgainText()));
+    emit entryChangedOutside();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <DeviceStreams.h>
 #include <DeviceTypeClasses.h>
 #include <ItemDataRole.h>
 #include <StreamChoices.h>
@@ -9,12 +10,9 @@
 #include <QStringList>
 
 #include <functional>
-
-struct DevStream;
+#include <optional>
 
 namespace kiv {
-
-class DeviceStreams;
 
 /// The stream table of one device of one task, behind the stream editor.
 /// One row per stream of the device, in the order the device file keeps
@@ -28,6 +26,10 @@ class DeviceStreams;
 /// reported with storeFailed(), the cells show the stored values again and
 /// signalChanngedReslut() does not go out. The model shows no messages
 /// itself: the view that owns it tells the planner.
+///
+/// Shown for a device-list row, every edit is refused when the file no
+/// longer holds the row's entry at its position, or the edited stream as the
+/// table shows it; entryChangedOutside() then follows storeFailed().
 class DeviceStreamModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -56,6 +58,12 @@ public:
     /// Shows the streams of device @p deviceIndex of the task. False, with an
     /// empty table, when the device file cannot be read.
     bool setDevice(const QString &taskName, const QString &deviceType, int deviceIndex);
+    /// setDevice() for the device-list row that shows the device as
+    /// @p shown; its type is the model's.
+    bool setDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex);
+    /// The device's row now shows the entry as @p shown (an edit of the row
+    /// itself); nothing when the table was not shown for a row.
+    void setShownDevice(const DeviceInfo &shown);
     /// Appends a stream with the catalogue's first resolution and its frame
     /// rate for the model, and the estimated bit rate. When the catalogue
     /// offers the model no choices under the task's standard, the stream gets
@@ -89,6 +97,10 @@ signals:
     /// stored; nothing changed. @p message says so as the planner reads it,
     /// with the device file's reason on a second line when it gave one.
     void storeFailed(const QString &message);
+    /// An edit was refused because the file no longer holds the row's entry
+    /// or the edited stream as shown; the planner was told. What the table
+    /// and the device list show is to be read again.
+    void entryChangedOutside();
 
 public slots:
     void slotItemChanged(QStandardItem *item);
@@ -105,6 +117,8 @@ protected:
                                         QStringList &frameRates) const;
 
 private:
+    bool load(const QString &taskName, const QString &deviceType, int deviceIndex,
+              const std::optional<DeviceInfo> &shown);
     void initHeader();
     StreamChoices choicesFor(const QString &deviceType, int videoStandard) const;
 
@@ -126,6 +140,11 @@ private:
     void restoreStored(QStandardItem *item);
     /// Sets a cell's text and remembers it as stored.
     void setStoredText(int row, int column, const QString &text);
+    /// The stream row @p row was built from, as the file holds it after the
+    /// edits the table stored; every row's, in order, for shownStreams().
+    DevStream shownStream(int row) const;
+    QVector<DevStream> shownStreams() const;
+    void setShownStream(int row, const DevStream &stream);
 
     /// Makes @p change to the device's streams in the task's device file.
     /// False, after storeFailed() with the file's reason, when the file
@@ -139,6 +158,8 @@ private:
     int m_deviceIndex = 0;
     DeviceTypeClasses m_classes;
     QString m_taskName;
+    // The device-list row's entry, when the list gave one.
+    std::optional<DeviceInfo> m_shownDevice;
     // Above 0 while the model fills cells itself: such changes are no edits.
     int m_quiet = 0;
 };

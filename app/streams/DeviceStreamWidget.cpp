@@ -70,6 +70,8 @@ void DeviceStreamWidget::init()
             &DeviceStreamWidget::showRefusal);
     connect(m_model.get(), &DeviceStreamModel::storeFailed, this,
             &DeviceStreamWidget::showStoreFailure);
+    connect(m_model.get(), &DeviceStreamModel::entryChangedOutside, this,
+            &DeviceStreamWidget::entryChangedOutside);
 }
 
 void DeviceStreamWidget::fitColumns()
@@ -130,6 +132,22 @@ void DeviceStreamWidget::showDevice(const QString &taskName, const QString &devi
     m_deviceIndex = deviceIndex;
     m_model->setDevice(taskName, deviceType, deviceIndex);
     show();
+}
+
+void DeviceStreamWidget::showDevice(const QString &taskName, const DeviceInfo &shown,
+                                    int deviceIndex)
+{
+    commitOpenEditor();
+    m_taskName = taskName;
+    m_deviceType = shown.deviceType;
+    m_deviceIndex = deviceIndex;
+    m_model->setDevice(taskName, shown, deviceIndex);
+    show();
+}
+
+void DeviceStreamWidget::setShownEntry(const DeviceInfo &shown)
+{
+    m_model->setShownDevice(shown);
 }
 
 void DeviceStreamWidget::addStream()

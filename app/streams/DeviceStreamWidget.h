@@ -5,6 +5,7 @@
 #include <memory>
 
 class QPushButton;
+struct DeviceInfo;
 
 namespace Ui {
 class DeviceStreamWidget;
@@ -35,6 +36,13 @@ public:
     /// Shows the streams of device @p deviceIndex (model @p deviceType) of
     /// the task, and the panel.
     void showDevice(const QString &taskName, const QString &deviceType, int deviceIndex);
+    /// showDevice() for the device-list row that shows the device as
+    /// @p shown: an edit is refused when the file no longer holds that entry
+    /// at the row's position, or the edited stream as the table shows it.
+    void showDevice(const QString &taskName, const DeviceInfo &shown, int deviceIndex);
+    /// The device's row stored an edit of its own and now shows the entry
+    /// as @p shown, which later edits expect.
+    void setShownEntry(const DeviceInfo &shown);
 
     void setVisible(bool visible) override;
 
@@ -48,6 +56,10 @@ public:
 signals:
     /// After every stream added, removed or changed in the device file.
     void signalChanngedReslut();
+    /// An edit was refused because the file no longer holds the row's entry
+    /// or the edited stream as shown; the planner was told. The device list
+    /// reads the task again and shows the panel for its row anew.
+    void entryChangedOutside();
 
 protected:
     void hideEvent(QHideEvent *event) override;

@@ -13,6 +13,36 @@
     </message>
 </context>
 <context>
+    <name>RecordPlans</name>
+    <message>
+        <source>the task&apos;s device file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the task&apos;s device file is missing and cannot be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the task&apos;s device file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShownRows</name>
+    <message>
+        <source>The task&apos;s devices were changed outside this window: device %1 (%2) is no longer what the window shows. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task&apos;s devices were changed outside this window: stream %1-%2 is no longer what the window shows. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The devices are shown again as they are stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskEntries</name>
     <message>
         <source>The file %1 holds the devices of no task. Move it out of the Task folder, or give the task another name.</source>

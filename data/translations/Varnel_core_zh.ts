@@ -13,6 +13,36 @@
     </message>
 </context>
 <context>
+    <name>RecordPlans</name>
+    <message>
+        <source>the task&apos;s device file is damaged</source>
+        <translation>任务的设备文件已损坏</translation>
+    </message>
+    <message>
+        <source>the task&apos;s device file is missing and cannot be created</source>
+        <translation>任务的设备文件不存在且无法创建</translation>
+    </message>
+    <message>
+        <source>the task&apos;s device file cannot be read</source>
+        <translation>无法读取任务的设备文件</translation>
+    </message>
+</context>
+<context>
+    <name>ShownRows</name>
+    <message>
+        <source>The task&apos;s devices were changed outside this window: device %1 (%2) is no longer what the window shows. Nothing was changed.</source>
+        <translation>任务的设备已在本窗口之外被更改：设备 %1（%2）已不是窗口所示的设备。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The task&apos;s devices were changed outside this window: stream %1-%2 is no longer what the window shows. Nothing was changed.</source>
+        <translation>任务的设备已在本窗口之外被更改：码流 %1-%2 已不是窗口所示的码流。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The devices are shown again as they are stored.</source>
+        <translation>现按已保存的内容重新显示设备。</translation>
+    </message>
+</context>
+<context>
     <name>TaskEntries</name>
     <message>
         <source>The file %1 holds the devices of no task. Move it out of the Task folder, or give the task another name.</source>

@@ -54,10 +54,6 @@
         <translation>The devices of the task cannot be read: the task&apos;s device file cannot be read.</translation>
     </message>
     <message>
-        <source>the task&apos;s device file cannot be read</source>
-        <translation>the task&apos;s device file cannot be read</translation>
-    </message>
-    <message>
         <source>The record plan of device %1 could not be stored: %2.</source>
         <translation>The record plan of device %1 could not be stored: %2.</translation>
     </message>
@@ -74,12 +70,8 @@
         <translation>The record plan of device %1 cannot be read: %2.</translation>
     </message>
     <message>
-        <source>the task&apos;s device file is damaged</source>
-        <translation>the task&apos;s device file is damaged</translation>
-    </message>
-    <message>
-        <source>the task&apos;s device file is missing and cannot be created</source>
-        <translation>the task&apos;s device file is missing and cannot be created</translation>
+        <source>The record plan of device %1 was not stored.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -126,6 +118,10 @@
     <message>
         <source>Device %1 has no stored event frequency; the other devices keep theirs.</source>
         <translation>Device %1 has no stored event frequency; the other devices keep theirs.</translation>
+    </message>
+    <message>
+        <source>The record plan was not copied.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

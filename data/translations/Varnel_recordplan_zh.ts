@@ -54,10 +54,6 @@
         <translation>无法读取任务的设备：无法读取任务的设备文件。</translation>
     </message>
     <message>
-        <source>the task&apos;s device file cannot be read</source>
-        <translation>无法读取任务的设备文件</translation>
-    </message>
-    <message>
         <source>The record plan of device %1 could not be stored: %2.</source>
         <translation>设备 %1 的录像计划未能保存：%2。</translation>
     </message>
@@ -74,12 +70,8 @@
         <translation>无法读取设备 %1 的录像计划：%2。</translation>
     </message>
     <message>
-        <source>the task&apos;s device file is damaged</source>
-        <translation>任务的设备文件已损坏</translation>
-    </message>
-    <message>
-        <source>the task&apos;s device file is missing and cannot be created</source>
-        <translation>任务的设备文件不存在且无法创建</translation>
+        <source>The record plan of device %1 was not stored.</source>
+        <translation>设备 %1 的录像计划未保存。</translation>
     </message>
 </context>
 <context>
@@ -126,6 +118,10 @@
     <message>
         <source>Device %1 has no stored event frequency; the other devices keep theirs.</source>
         <translation>设备 %1 没有已保存的事件频率，其他设备保留各自的事件频率。</translation>
+    </message>
+    <message>
+        <source>The record plan was not copied.</source>
+        <translation>录像计划未复制。</translation>
     </message>
 </context>
 </TS>

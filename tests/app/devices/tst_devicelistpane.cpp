@@ -283,9 +283,15 @@ void TestDeviceListPane::deletionAsksAndAnnounces_data()
         << 0 << false << 2 << 0 << QStringList{QStringLiteral("Hint|Delete it?")};
     QTest::newRow("confirmed: the device goes")
         << 1 << false << 1 << 1 << QStringList{QStringLiteral("Hint|Delete it?")};
-    QTest::newRow("a failed removal is told and announces nothing")
-        << 1 << true << 2 << 0
-        << QStringList{QStringLiteral("Hint|Delete it?"), QStringLiteral("Warn|Failed.")};
+    // Both devices went from the file behind the list's back: the list is
+    // read again and shows none.
+    QTest::newRow("a refused removal is told and announces nothing")
+        << 1 << true << 0 << 0
+        << QStringList{QStringLiteral("Hint|Delete it?"),
+                       QStringLiteral("Warn|Failed.\nThe task's devices were changed outside this "
+                                      "window: device 2 (CAM-B) is no longer what the window "
+                                      "shows. Nothing was changed.\nThe devices are shown again "
+                                      "as they are stored.")};
 }
 
 void TestDeviceListPane::deletionAsksAndAnnounces()
@@ -306,6 +312,8 @@ void TestDeviceListPane::deletionAsksAndAnnounces()
     m_answer = answer;
     clickIcon(&list, 1, DeviceListModel::DeleteColumn, KavrinGUIToolkit::SecondIconRole);
     QCOMPARE(shownMessages(), messages);
+    // A refusal reads the rows again once the click is handled.
+    QCoreApplication::processEvents();
     QCOMPARE(list.model()->rowCount(), rows);
     QCOMPARE(changed.count(), announced);
     if (!entryGone) {

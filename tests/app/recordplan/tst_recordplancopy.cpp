@@ -74,7 +74,7 @@ private slots:
     void dialogFrame();
     void copying_data();
     void copying();
-    void copyingToDevicesThatAreGoneSaysSo();
+    void copyingToDevicesThatAreGoneIsRefused();
     void aFailedWriteIsToldAndTheDialogStays();
     void aFileThatCannotBeReadListsNothing();
 
@@ -263,7 +263,7 @@ void TestRecordPlanCopy::copying()
     }
 }
 
-void TestRecordPlanCopy::copyingToDevicesThatAreGoneSaysSo()
+void TestRecordPlanCopy::copyingToDevicesThatAreGoneIsRefused()
 {
     RecordPlanCopyWidget dialog(kTask, 0);
     dialog.show();
@@ -277,12 +277,18 @@ void TestRecordPlanCopy::copyingToDevicesThatAreGoneSaysSo()
         QVERIFY(file.removeDevice(5));
         QVERIFY(file.removeDevice(4));
     }
+    const QByteArray before = ProgramFolder::readAll(devicePath(*m_folder, kTask));
     QTest::mouseClick(dialog.GetConfirmBtn(), Qt::LeftButton);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // The list no longer shows the task as stored: nothing is copied, not
+    // even to device 2, which is still there.
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.refusedAsMoved());
     QCOMPARE(shownMessages(),
-             QStringList{QStringLiteral("Warn|The record plan could not be copied to device 5, 6: "
-                                        "it is no longer in the task.")});
-    QCOMPARE(storedPlan(kTask, 1), kSourcePlan);
+             QStringList{QStringLiteral(
+                 "Warn|The record plan was not copied.\nThe task's devices were changed outside "
+                 "this window: device 5 (Type-5) is no longer what the window shows. Nothing was "
+                 "changed.\nThe devices are shown again as they are stored.")});
+    QCOMPARE(ProgramFolder::readAll(devicePath(*m_folder, kTask)), before);
 }
 
 void TestRecordPlanCopy::aFailedWriteIsToldAndTheDialogStays()
