@@ -76,6 +76,23 @@ bool isOldTemporaryName(const QString &fileName)
     return !task.isEmpty() && !task.contains(QLatin1String("XXXXXX"));
 }
 
+// Why a removal failed with the system's error code @p error: only EACCES
+// and EROFS mean that the folder may not be changed (EPERM is also a file
+// marked as not to be changed), EBUSY a file in use.
+KavrinGUIToolkit::SaveFailure removalFailureOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EROFS:
+        return KavrinGUIToolkit::SaveFailure::NotWritable;
+    case EBUSY:
+        return KavrinGUIToolkit::SaveFailure::InUse;
+    default:
+        break;
+    }
+    return KavrinGUIToolkit::SaveFailure::Other;
+}
+
 // Removes the file at @p path of a leftover's name when the program can
 // show it made it; notes in @p repair what became of it.
 void settleLeftover(const QString &path, TaskFolderRepair &repair)
@@ -93,7 +110,7 @@ void settleLeftover(const QString &path, TaskFolderRepair &repair)
         break;
     case LeftoverFate::NotRemoved:
         if (repair.temporariesNotRemoved.isEmpty())
-            repair.removalFailure = KavrinGUIToolkit::SaveFailureOf(error, path);
+            repair.removalFailure = removalFailureOf(error);
         repair.temporariesNotRemoved << path;
         break;
     }

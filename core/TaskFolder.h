@@ -60,7 +60,9 @@ struct TaskFolderRepair
     QStringList keptTemporaryFiles;
     /// Full paths of the files the program showed to be its own leftovers
     /// and could not remove, for the planner to be told; removalFailure says
-    /// why the first of them could not be removed.
+    /// why the first of them could not be removed: NotWritable for a folder
+    /// the program may not change, InUse for a file in use, Other for any
+    /// other refusal.
     QStringList temporariesNotRemoved;
     KavrinGUIToolkit::SaveFailure removalFailure = KavrinGUIToolkit::SaveFailure::None;
     /// Recorded renames of tasks the list holds by their new name, finished.

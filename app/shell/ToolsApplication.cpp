@@ -135,12 +135,12 @@ void addLeftovers(TaskFolderRepair &into, const TaskFolderRepair &from)
     }
 }
 
-// Why the leftover at @p path could not be removed, in a sentence.
+// Why the leftover at @p path could not be removed, in a sentence that
+// names a file or folder only where it tells more than the message does.
 QString removalProblem(KavrinGUIToolkit::SaveFailure failure, const QString &path)
 {
     switch (failure) {
     case KavrinGUIToolkit::SaveFailure::NotWritable:
-    case KavrinGUIToolkit::SaveFailure::NoFolder:
         return ToolsApplication::tr("The folder %1 cannot be written.")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
     case KavrinGUIToolkit::SaveFailure::InUse:
@@ -149,8 +149,7 @@ QString removalProblem(KavrinGUIToolkit::SaveFailure failure, const QString &pat
     default:
         break;
     }
-    return ToolsApplication::tr("The system refused to remove the file %1.")
-        .arg(QDir::toNativeSeparators(path));
+    return ToolsApplication::tr("The system refused the removal.");
 }
 
 } // namespace

@@ -157,7 +157,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The system refused to remove the file %1.</source>
+        <source>The system refused the removal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

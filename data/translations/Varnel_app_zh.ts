@@ -157,8 +157,8 @@
         <translation>另一个程序正占用文件 %1。</translation>
     </message>
     <message>
-        <source>The system refused to remove the file %1.</source>
-        <translation>系统拒绝删除文件 %1。</translation>
+        <source>The system refused the removal.</source>
+        <translation>系统拒绝了删除。</translation>
     </message>
     <message>
         <source>The file %1 is named as the program names its temporary files, but the program cannot tell that it made it: it may be a copy of yours, or be left over from a save or a start that was cut off. The program leaves it as it is and never reads it. Move it out of its folder if you do not need it.</source>
