@@ -1,8 +1,10 @@
 #pragma once
 
-// New files the program makes for a moment (the temporary file of a save,
-// the start-up's probe of a folder), made so that what a cut-off leaves can
-// be told from a planner's file of a like name by the file itself.
+// Files the program makes for a moment, named so that a leftover shows it.
+//
+// The temporary file of a save and the start-up's probe of a folder are made
+// so that what a cut-off leaves can be told from a planner's file of a like
+// name by the file itself.
 
 #include "KavrinGUIToolkitCoreExport.h"
 
