@@ -166,9 +166,10 @@ bool TaskEntries::setNameRemark(const TaskInfo &info, int position, const QStrin
                                   oldName, info.name};
         if (!TaskFolder::beginStep(step, reason))
             return false;
-        if (!caseOnly && !TaskFolder::addName(from, to)) {
+        QString why;
+        if (!caseOnly && !TaskFolder::addName(step, &why)) {
             TaskFolder::endStep();
-            return refused(reason, unchangedFileText(from));
+            return refused(reason, why.isEmpty() ? unchangedFileText(from) : why);
         }
     }
     if (!file.setNameRemark(info, position) || !file.close()) {

@@ -1,12 +1,13 @@
 #include "TaskFolder.h"
 
 #include "CoreLogging.h"
+#include "FailureText.h"
 #include "TaskDeviceFile.h"
 #include "TaskListFile.h"
 #include "TaskName.h"
-#include "XmlDataFile.h"
 
 #include <File.h>
+#include <OwnFile.h>
 #include <TargetPath.h>
 
 #include <QCoreApplication>
@@ -16,19 +17,26 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Second names of a file, renames that refuse to replace and inode numbers
+// are what the steps rest on: this file is written for Linux alone.
+#ifndef Q_OS_LINUX
+#error "TaskFolder.cpp is written for Linux"
+#endif
+
+using KavrinGUIToolkit::LeftoverFate;
+
 namespace {
 
 const QString kDeviceSuffix = QStringLiteral(".xml");
 const QString kDeletedSuffix = QStringLiteral(".xml.trash");
 const QString kListFile = QStringLiteral("Task.xml");
-const QString kProbePrefix = QStringLiteral(".write-probe-");
+const QLatin1String kProbePrefix(".write-probe-");
 
 // The task whose device file is @p fileName; empty for any other name.
 QString taskOfDeviceFile(const QString &fileName)
@@ -68,14 +76,44 @@ bool isOldTemporaryName(const QString &fileName)
     return !task.isEmpty() && !task.contains(QLatin1String("XXXXXX"));
 }
 
-bool removeLeftover(const QString &path, int &count)
+// Why a removal failed with the system's error code @p error: only EACCES
+// and EROFS mean that the folder may not be changed (EPERM is also a file
+// marked as not to be changed), EBUSY a file in use.
+KavrinGUIToolkit::SaveFailure removalFailureOf(int error)
 {
-    if (QFile::remove(path)) {
-        ++count;
-        return true;
+    switch (error) {
+    case EACCES:
+    case EROFS:
+        return KavrinGUIToolkit::SaveFailure::NotWritable;
+    case EBUSY:
+        return KavrinGUIToolkit::SaveFailure::InUse;
+    default:
+        break;
     }
-    qCDebug(lcCore) << "cannot remove the leftover" << path;
-    return false;
+    return KavrinGUIToolkit::SaveFailure::Other;
+}
+
+// Removes the file at @p path of a leftover's name when the program can
+// show it made it; notes in @p repair what became of it.
+void settleLeftover(const QString &path, TaskFolderRepair &repair)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QLatin1String prefix =
+        TaskFolder::isProbeName(name) ? kProbePrefix : KavrinGUIToolkit::SaveTemporaryPrefix();
+    int error = 0;
+    switch (KavrinGUIToolkit::RemoveOwnLeftover(path, prefix, &error)) {
+    case LeftoverFate::Removed:
+        ++repair.temporariesRemoved;
+        break;
+    case LeftoverFate::Kept:
+        repair.keptTemporaryFiles << path;
+        break;
+    case LeftoverFate::NotRemoved:
+        if (repair.temporariesNotRemoved.isEmpty())
+            repair.removalFailure = removalFailureOf(error);
+        repair.temporariesNotRemoved << path;
+        break;
+    }
 }
 
 QByteArray bytesOf(const QString &path)
@@ -109,6 +147,23 @@ bool mayBeAListedTasksFile(const QString &path, const QStringList &listed)
 }
 
 const char kRecordHeader[] = "varnel-step 1";
+// The line of a rename's record that says its new name is a copy.
+const char kCopyLine[] = "by copy";
+
+// Writes the record of @p step over any record there; @p reason says why it
+// could not.
+bool writeRecord(const TaskFolderStep &step, QString *reason)
+{
+    const QString record = TaskFolder::stepRecordPath();
+    QString detail;
+    KavrinGUIToolkit::SaveFailure failure = KavrinGUIToolkit::SaveFailure::None;
+    if (KavrinGUIToolkit::SaveWholeFile(record, step.toBytes(), &detail, &failure))
+        return true;
+    qCDebug(lcCore) << "cannot write the record of a step:" << detail;
+    if (reason)
+        *reason = kiv::saveFailureText(failure, record);
+    return false;
+}
 
 QString kindWord(TaskFolderStep::Kind kind)
 {
@@ -153,12 +208,16 @@ bool settleStep(const TaskFolderStep &step, const QStringList &listed, TaskFolde
     case TaskFolderStep::Kind::Rename: {
         if (oldListed == newListed)
             return true;
-        // The name the list does not hold goes, once the one it holds has
-        // the same devices: the second name, or copy, the step made.
+        // The name the list does not hold goes, once it is known for the
+        // one the step made beside the file the list names: the file itself
+        // under a second name, or, where the record says the step made a
+        // copy, the same bytes. A copy of the planner's under that name, or
+        // a file saved anew there, stays, to be named.
         const QString kept = newListed ? newFile : oldFile;
         const QString dropped = newListed ? oldFile : newFile;
-        if (TaskFolder::sameBytes(dropped, kept) && !mayBeAListedTasksFile(dropped, listed) &&
-            !QFile::remove(dropped))
+        const bool madeByTheStep = TaskFolder::sameFile(dropped, kept) ||
+                                   (step.copied && TaskFolder::sameBytes(dropped, kept));
+        if (madeByTheStep && !mayBeAListedTasksFile(dropped, listed) && !QFile::remove(dropped))
             return false;
         ++(newListed ? repair.renamesFinished : repair.renamesUndone);
         return true;
@@ -213,11 +272,20 @@ bool TaskFolder::isLeftoverName(const QString &fileName)
 
 bool TaskFolder::isProbeName(const QString &fileName)
 {
-    if (fileName.size() <= kProbePrefix.size() || !fileName.startsWith(kProbePrefix))
-        return false;
-    const QStringView pid = QStringView(fileName).mid(kProbePrefix.size());
-    return std::all_of(pid.begin(), pid.end(),
-                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return KavrinGUIToolkit::IsOwnFileName(fileName, kProbePrefix);
+}
+
+void TaskFolder::removeLeftovers(const QString &folder, Leftovers kinds, TaskFolderRepair &repair)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &file : files) {
+        const QString name = file.fileName();
+        const bool probe = isProbeName(name);
+        const bool save = KavrinGUIToolkit::IsSaveTemporaryName(name);
+        if ((probe && kinds != Leftovers::Saves) || (save && kinds != Leftovers::Probes))
+            settleLeftover(file.filePath(), repair);
+    }
 }
 
 QString TaskFolder::deletedFilePath(const QString &taskName)
@@ -227,9 +295,9 @@ QString TaskFolder::deletedFilePath(const QString &taskName)
     return path() + QLatin1Char('/') + taskName + kDeletedSuffix;
 }
 
-QString TaskFolder::probeFileName(qint64 pid)
+QLatin1String TaskFolder::probePrefix()
 {
-    return kProbePrefix + QString::number(pid);
+    return kProbePrefix;
 }
 
 QString TaskFolder::lockFileName()
@@ -250,6 +318,8 @@ QByteArray TaskFolderStep::toBytes() const
         text += QStringLiteral("new ") + newName + QLatin1Char('\n');
     if (const QString made = fileMadeBy(*this); !made.isEmpty())
         text += QStringLiteral("makes ") + made + QLatin1Char('\n');
+    if (kind == Kind::Rename && copied)
+        text += QLatin1String(kCopyLine) + QLatin1Char('\n');
     return text.toUtf8();
 }
 
@@ -287,9 +357,13 @@ bool TaskFolderStep::fromBytes(const QByteArray &bytes, TaskFolderStep &step)
                         TaskFolder::differOnlyInCase(read.oldName, read.newName)) ||
         read.oldName == read.newName)
         return false;
-    // Whatever else it holds, the record is the one its step writes or none.
-    if (read.toBytes() != bytes)
-        return false;
+    // Whatever else it holds, the record is the one its step writes or none;
+    // a rename's record may say that the step made a copy.
+    if (read.toBytes() != bytes) {
+        read.copied = read.kind == Kind::Rename;
+        if (!read.copied || read.toBytes() != bytes)
+            return false;
+    }
     step = read;
     return true;
 }
@@ -316,44 +390,52 @@ bool TaskFolder::beginStep(const TaskFolderStep &step, QString *reason)
             *reason = problem;
         return false;
     }
-    const QString record = stepRecordPath();
-    QString detail;
-    KavrinGUIToolkit::SaveFailure failure = KavrinGUIToolkit::SaveFailure::None;
-    if (KavrinGUIToolkit::SaveWholeFile(record, step.toBytes(), &detail, &failure))
-        return true;
-    qCDebug(lcCore) << "cannot write the record of a step:" << detail;
-    if (reason)
-        *reason = XmlDataFile::saveProblemText(failure, record);
-    return false;
+    return writeRecord(step, reason);
 }
 
 bool TaskFolder::endStep()
 {
-    if (QFile::remove(stepRecordPath()))
+    if (::unlink(QFile::encodeName(stepRecordPath()).constData()) == 0)
         return true;
-    qCDebug(lcCore) << "cannot remove the record of a finished step";
+    qCDebug(lcCore, "cannot remove the record of a finished step: %s",
+            qUtf8Printable(qt_error_string(errno)));
     return false;
 }
 
-bool TaskFolder::addName(const QString &from, const QString &to)
+bool TaskFolder::addName(const TaskFolderStep &step, QString *reason)
 {
-    if (QFileInfo::exists(to) || !QFileInfo(from).isFile())
+    const QString from = TaskDeviceFile::filePath(step.oldName);
+    const QString to = TaskDeviceFile::filePath(step.newName);
+    if (step.kind != TaskFolderStep::Kind::Rename || from.isEmpty() || to.isEmpty() ||
+        QFileInfo::exists(to) || !QFileInfo(from).isFile())
         return false;
-#ifdef Q_OS_UNIX
     static const bool noHardLinks = qEnvironmentVariableIntValue("VARNEL_TEST_NO_HARD_LINKS") == 1;
     if (!noHardLinks) {
         if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
             return true;
         if (errno == EEXIST)
             return false;
+        qCDebug(lcCore, "no second name of %s: %s", qUtf8Printable(from),
+                qUtf8Printable(qt_error_string(errno)));
     }
-#endif
-    // File systems without second names (FAT on a memory stick) get a copy,
-    // which the rename then treats alike: the same bytes under both names.
+    // File systems without second names (FAT on a memory stick) get a copy.
+    // The record says so before the copy is made: only then may the next
+    // start take a file of the same bytes for the one the step made.
+    TaskFolderStep copy = step;
+    copy.copied = true;
+    if (!writeRecord(copy, reason))
+        return false;
     QFile source;
     if (KavrinGUIToolkit::OpenRegularFile(source, from) != KavrinGUIToolkit::FileState::Regular)
         return false;
-    return KavrinGUIToolkit::SaveWholeFile(to, source.readAll());
+    QString detail;
+    KavrinGUIToolkit::SaveFailure failure = KavrinGUIToolkit::SaveFailure::None;
+    if (KavrinGUIToolkit::SaveWholeFile(to, source.readAll(), &detail, &failure))
+        return true;
+    qCDebug(lcCore) << "cannot copy" << from << "to" << to << ":" << detail;
+    if (reason)
+        *reason = kiv::saveFailureText(failure, to);
+    return false;
 }
 
 bool TaskFolder::moveFile(const QString &from, const QString &to)
@@ -373,15 +455,11 @@ bool TaskFolder::moveFile(const QString &from, const QString &to)
 
 bool TaskFolder::sameFile(const QString &a, const QString &b)
 {
-#ifdef Q_OS_UNIX
     struct stat first;
     struct stat second;
     return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-#else
-    return false;
-#endif
 }
 
 bool TaskFolder::differOnlyInCase(const QString &a, const QString &b)
@@ -464,7 +542,7 @@ TaskFolderRepair TaskFolder::open()
         if (name == lock || name == lock + QLatin1String(".rmlock"))
             continue;
         if (isLeftoverName(name))
-            removeLeftover(file.filePath(), repair.temporariesRemoved);
+            settleLeftover(file.filePath(), repair);
         else if (isOldTemporaryName(name))
             repair.oldTemporaryFiles << file.filePath();
         else if (!taskOfDeletedFile(name).isEmpty())

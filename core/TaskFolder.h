@@ -1,6 +1,9 @@
 #pragma once
 
+#include <WriteFailure.h>
+
 #include <QByteArray>
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +27,16 @@ struct TaskFolderStep
     QString oldName;
     /// Empty for a deletion.
     QString newName;
+    /// For a rename: the new name is a whole copy of the device file, as on
+    /// a disk without second names of a file (TaskFolder::addName()). Only
+    /// then does the start-up take a file of the same bytes for the one the
+    /// step made; a record without it, as earlier versions wrote every
+    /// record, counts only a second name of the file itself.
+    bool copied = false;
 
     /// The record's bytes: UTF-8 text of a fixed form, naming the kind, the
-    /// task names and the file the step itself makes.
+    /// task names, the file the step itself makes and, for a copy, that it
+    /// is one.
     QByteArray toBytes() const;
     /// Reads the bytes of a record; false, @p step untouched, for any bytes
     /// toBytes() does not give for a step on task names (a damaged or
@@ -38,8 +48,23 @@ struct TaskFolderStep
 /// stopped in the middle of a save, a rename or a deletion, and what it did.
 struct TaskFolderRepair
 {
-    /// Temporary files of saves that never got renamed into place, removed.
+    /// Temporary files of saves that never got renamed into place, and probes
+    /// of a start-up that was stopped, that the program showed to be its own
+    /// (KavrinGUIToolkit::IsOwnFile()): removed.
     int temporariesRemoved = 0;
+    /// Full paths of the files named as the program names those files, now
+    /// or in earlier versions, that it cannot show it made: a planner's copy,
+    /// a leftover of an earlier version, or one whose file system numbers its
+    /// files anew at each mount. Left as they are, for the planner to be
+    /// told.
+    QStringList keptTemporaryFiles;
+    /// Full paths of the files the program showed to be its own leftovers
+    /// and could not remove, for the planner to be told; removalFailure says
+    /// why the first of them could not be removed: NotWritable for a folder
+    /// the program may not change, InUse for a file in use, Other for any
+    /// other refusal.
+    QStringList temporariesNotRemoved;
+    KavrinGUIToolkit::SaveFailure removalFailure = KavrinGUIToolkit::SaveFailure::None;
     /// Recorded renames of tasks the list holds by their new name, finished.
     int renamesFinished = 0;
     /// Recorded renames of tasks the list holds by their old name, undone.
@@ -80,34 +105,52 @@ public:
     static QString path();
 
     /// Puts right what a stopped program left, as the start-up does before
-    /// any task is shown: removes the temporary files of cut-off saves (only
-    /// those named exactly as the saves name them,
-    /// KavrinGUIToolkit::IsSaveTemporaryName()); finishes or undoes the
-    /// step its record names (the list holds the new name: finished; the
+    /// any task is shown: removes the temporary files of cut-off saves and
+    /// the probes of stopped start-ups that it can show it made, and lists
+    /// the other files of their names (removeLeftovers()); finishes or undoes
+    /// the step its record names (the list holds the new name: finished; the
     /// old one: undone), acting on that step's files alone and never
     /// removing a name that may be the file of a listed task under another
     /// letter case (mayBeOneFile()); and lists the device files that no task
-    /// owns and the files named as earlier versions named their temporary
-    /// files. Without a record, no file but the temporary files is removed
-    /// or renamed: byte copies of a task's file, other spellings of its name
-    /// and files set aside for a deletion stay as they are. With a task list
-    /// that is missing, empty or cannot be read, only the temporary files
-    /// are removed, and a record stays as it is, named.
+    /// owns and the files named as earlier versions named the temporary
+    /// files of the task files. Without a record, no file but the program's own temporary
+    /// files is removed or renamed: byte copies of a task's file, other
+    /// spellings of its name and files set aside for a deletion stay as they
+    /// are. With a task list that is missing, empty or cannot be read, only
+    /// those temporary files are removed, and a record stays as it is, named.
     static TaskFolderRepair open();
 
-    /// True for a file name that only a cut-off save leaves in the folder, or
-    /// the start-up's probe of the folder.
+    /// The kinds of files the program leaves in a folder when it is cut off.
+    enum class Leftovers {
+        /// The temporary files of saves.
+        Saves,
+        /// The start-up's probes of the Task folder.
+        Probes,
+        Both
+    };
+
+    /// Removes from @p folder the regular files of the kinds @p kinds of a
+    /// name of the program's (isLeftoverName()) that the program can show it
+    /// made (KavrinGUIToolkit::IsOwnFile()), adding to @p repair what it
+    /// removed, what it kept and what it could not remove.
+    static void removeLeftovers(const QString &folder, Leftovers kinds, TaskFolderRepair &repair);
+
+    /// True for a file name of the form the program gives, or gave in earlier
+    /// versions, the temporary file of a save or the start-up's probe of the
+    /// folder. A planner may name a copy so: the name alone removes nothing.
     static bool isLeftoverName(const QString &fileName);
 
     /// Where a task's device file waits while the deletion of the task is
     /// stored; empty for a name that cannot name a task.
     static QString deletedFilePath(const QString &taskName);
 
-    /// The name of the file the start-up writes to learn whether the folder
-    /// takes a task, for the process @p pid.
-    static QString probeFileName(qint64 pid);
+    /// The start of the name of the file the start-up writes to learn
+    /// whether the folder takes a task, when the file system gives it a name
+    /// (KavrinGUIToolkit::OpenOwnFile()).
+    static QLatin1String probePrefix();
 
-    /// True for a name probeFileName() gives, whatever the process.
+    /// True for a name of the form a probe has, or had in earlier versions
+    /// (".write-probe-" and the number of its process).
     static bool isProbeName(const QString &fileName);
 
     /// The name of the lock file a running program holds in the folder (see
@@ -133,14 +176,18 @@ public:
     /// removed: the next start then finds the step done and removes it.
     static bool endStep();
 
-    /// Makes the file at @p to a second name of the file at @p from, or, on a
-    /// file system without such names, a whole copy of it. False, nothing
-    /// made, when neither can be done or @p to exists.
+    /// Gives the device file of the rename @p step, whose record beginStep()
+    /// wrote, its new name: a second name of the file, or, on a file system
+    /// without such names, a whole copy of it, once the record says so
+    /// (TaskFolderStep::copied). False, nothing made, when neither can be
+    /// done or the new name exists; @p reason then says why when the save of
+    /// the record or of the copy gave a reason (a full disk), and is left
+    /// empty otherwise.
     ///
     /// For tests: with the environment variable VARNEL_TEST_NO_HARD_LINKS set
     /// to 1 when the process first calls it, it always makes the copy, as on
     /// a disk without second names.
-    static bool addName(const QString &from, const QString &to);
+    static bool addName(const TaskFolderStep &step, QString *reason);
 
     /// Gives the file at @p from the name @p to in one step, never over
     /// another file. False when @p from is no file or @p to exists.
@@ -169,6 +216,7 @@ public:
     static bool renameCase(const QString &from, const QString &to);
 
     /// True when the files at @p a and @p b both exist and hold the same
-    /// bytes, as the two names of a file always do.
+    /// bytes, as the two names of a file always do, and a copy made by
+    /// addName() does.
     static bool sameBytes(const QString &a, const QString &b);
 };

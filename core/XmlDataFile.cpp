@@ -3,6 +3,7 @@
 #include "BudgetedCache.h"
 #include "CoreLogging.h"
 #include "DeviceFileStream.h"
+#include "FailureText.h"
 #include "FileStamp.h"
 
 #include <File.h>
@@ -18,87 +19,10 @@
 #include <algorithm>
 
 using KavrinGUIToolkit::SaveFailure;
+using kiv::openFailureText;
+using kiv::saveFailureText;
 
 namespace {
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-QString folderOf(const QString &path)
-{
-    return native(QFileInfo(path).absolutePath());
-}
-
-// The reason a write of the file at @p path failed, as the planner reads it.
-QString saveFailureText(SaveFailure failure, const QString &path)
-{
-    switch (failure) {
-    case SaveFailure::NoRoom:
-        return QCoreApplication::translate("XmlDataFile", "The disk that holds %1 is full.")
-            .arg(native(path));
-    case SaveFailure::NoFolder:
-        return QCoreApplication::translate("XmlDataFile", "The folder %1 is missing.")
-            .arg(folderOf(path));
-    case SaveFailure::NotWritable:
-        if (const QFileInfo file(path); file.exists() && !file.isWritable())
-            return QCoreApplication::translate("XmlDataFile", "The file %1 cannot be written.")
-                .arg(native(path));
-        return QCoreApplication::translate("XmlDataFile", "The folder %1 cannot be written.")
-            .arg(folderOf(path));
-    case SaveFailure::BeyondReadLimits:
-        return QCoreApplication::translate(
-                   "XmlDataFile",
-                   "The change was not saved: the file %1 would then hold more than the program "
-                   "reads (%2 MB, %3 elements, elements nested %4 deep, %5 attributes on one "
-                   "element). The file is as it was.")
-            .arg(native(path))
-            .arg(KavrinGUIToolkit::kMaxXmlFileBytes / (1024 * 1024))
-            .arg(KavrinGUIToolkit::kMaxXmlElements)
-            .arg(KavrinGUIToolkit::kMaxXmlDepth)
-            .arg(KavrinGUIToolkit::kMaxXmlAttributes);
-    case SaveFailure::WouldNotReadBack:
-        return QCoreApplication::translate(
-                   "XmlDataFile",
-                   "The change was not saved: the file %1 holds text, written by hand or by "
-                   "another program, that could not be written back as it reads. The file is as "
-                   "it was.")
-            .arg(native(path));
-    case SaveFailure::None:
-    case SaveFailure::TargetIsFolder:
-    case SaveFailure::InUse:
-    case SaveFailure::Other:
-        break;
-    }
-    return QCoreApplication::translate("XmlDataFile", "The file %1 could not be saved.")
-        .arg(native(path));
-}
-
-// The reason the file at @p path could not be opened, as the planner reads
-// it; @p createFailure says why a missing file could not be created.
-QString openFailureText(XmlFileProblem problem, SaveFailure createFailure, const QString &path)
-{
-    switch (problem) {
-    case XmlFileProblem::None:
-        return QString();
-    case XmlFileProblem::Missing:
-        // A full disk or a locked folder is what the planner can mend.
-        if (createFailure == SaveFailure::NoRoom || createFailure == SaveFailure::NotWritable)
-            return saveFailureText(createFailure, path);
-        return QCoreApplication::translate("XmlDataFile",
-                                           "The file %1 is missing and cannot be created.")
-            .arg(native(path));
-    case XmlFileProblem::Unreadable:
-        return QCoreApplication::translate("XmlDataFile", "The file %1 cannot be read.")
-            .arg(native(path));
-    case XmlFileProblem::Damaged:
-        return QCoreApplication::translate(
-                   "XmlDataFile", "The file %1 is damaged or is not a file of this program.")
-            .arg(native(path));
-    }
-    return QString();
-}
 
 // Parsed documents kept between the objects that open one file in turn, so
 // that an edit does not parse the file again when nobody changed it. A kept
@@ -242,11 +166,6 @@ XmlDataFile::XmlDataFile(const QString &path, const QString &rootTag, Opening op
 QString XmlDataFile::openProblemText(XmlFileProblem problem, const QString &path)
 {
     return openFailureText(problem, SaveFailure::None, path);
-}
-
-QString XmlDataFile::saveProblemText(SaveFailure failure, const QString &path)
-{
-    return saveFailureText(failure, path);
 }
 
 qint64 XmlDataFile::keptDocumentsCost()

@@ -16,7 +16,7 @@ echo "reliability counts ($log):"
 # its inputs per reader.
 awk -F'\t' '
   /^[0-9]+\/[0-9]+ Test: / { test = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", test) }
-  /^(seed|kills|edits under way at a kill|files checked|temporary files found and removed|cut-off temporary files found and removed|device files found set aside for a deletion|device files found under a second name of a rename|step records found|writes cut off)\t/ { printf "  %s, %s: %s\n", test, $1, $2 }
+  /^(seed|kills|edits under way at a kill|files checked|temporary files found and removed|cut-off temporary files found and removed|empty temporary files found before their naming, kept and named|device files found set aside for a deletion|device files found under a second name of a rename|step records found|writes cut off)\t/ { printf "  %s, %s: %s\n", test, $1, $2 }
   /^QINFO  : TestReaderFuzz::.*inputs fuzzed$/ { line = $0; sub(/^QINFO  : TestReaderFuzz::[A-Za-z]*\(\) /, "", line); printf "  TestReaderFuzz, %s\n", line }
   /^QINFO  : TestDeviceFileReads::.*inputs fuzzed/ { line = $0; sub(/^QINFO  : TestDeviceFileReads::[A-Za-z]*\(\) /, "", line); printf "  TestDeviceFileReads, %s\n", line }
 ' "$log"

@@ -9,6 +9,7 @@
 #include <GuiInit.h>
 #include <LanaguageManager.h>
 #include <LockFile.h>
+#include <OwnFile.h>
 #include <ParamCode.h>
 #include <TargetPath.h>
 #include <TaskDataBase.h>
@@ -31,6 +32,7 @@
 #include <cerrno>
 #include <chrono>
 #include <exception>
+#include <unistd.h>
 
 namespace kiv {
 
@@ -75,50 +77,79 @@ FolderState probeFolder(const QString &folder)
     errno = 0;
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
         return folderFullOr(folder, errno);
-    QFile probe(
-        QDir(folder).filePath(TaskFolder::probeFileName(QCoreApplication::applicationPid())));
-    errno = 0;
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return folderFullOr(folder, errno);
+    // Where the file system allows, the probe has no name, so a start
+    // stopped during it leaves nothing; elsewhere its name carries its inode
+    // number, by which the next start tells it from a planner's file.
+    KavrinGUIToolkit::OwnFile probe =
+        KavrinGUIToolkit::OpenOwnFile(folder, TaskFolder::probePrefix(), 0600);
+    if (probe.fd < 0)
+        return folderFullOr(folder, probe.error);
     const QByteArray block(64 * 1024, '\n');
     FolderState state = FolderState::Writable;
-    for (qint64 written = 0; written < kProbeBytes; written += block.size()) {
-        errno = 0;
-        if (probe.write(block) != block.size()) {
-            state = folderFullOr(folder, errno);
-            break;
-        }
+    for (qint64 written = 0; written < kProbeBytes && state == FolderState::Writable;) {
+        const ssize_t wrote = ::write(probe.fd, block.constData(), size_t(block.size()));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote != block.size())
+            state = folderFullOr(folder, wrote < 0 ? errno : 0);
+        written += block.size();
     }
-    probe.close();
-    probe.remove();
+    ::close(probe.fd);
+    if (!probe.path.isEmpty())
+        ::unlink(probe.path.constData());
     return state;
-}
-
-// Removes the regular files of @p folder whose names @p isOwn takes: files of
-// a form that only this program makes there.
-void removeOwnFiles(const QString &folder, bool (*isOwn)(const QString &))
-{
-    const QFileInfoList files =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &file : files) {
-        if (isOwn(file.fileName()) && !QFile::remove(file.filePath()))
-            qCDebug(lcApp) << "cannot remove the leftover" << file.filePath();
-    }
 }
 
 // Files of one folder are named in one message, the folder once and each
 // file on a line of its own, in the order of their names; past what a message
-// can show, the rest are counted.
-QString fileList(QStringList paths)
+// can show, the rest are counted. Each is named by its path under @p root,
+// or by its name alone without one.
+QString fileList(QStringList paths, const QString &root = QString())
 {
     constexpr int kNamed = 10;
     paths.sort();
     QStringList lines;
-    for (const QString &path : paths.mid(0, kNamed))
-        lines << QFileInfo(path).fileName();
+    for (const QString &path : paths.mid(0, kNamed)) {
+        lines << (root.isEmpty() ? QFileInfo(path).fileName()
+                                 : QDir::toNativeSeparators(QDir(root).relativeFilePath(path)));
+    }
     if (paths.size() > kNamed)
         lines << ToolsApplication::tr("and %1 more").arg(paths.size() - kNamed);
     return lines.join(QLatin1Char('\n'));
+}
+
+// Adds what one sweep for leftovers found to what another did; a file both
+// looked at is named once.
+void addLeftovers(TaskFolderRepair &into, const TaskFolderRepair &from)
+{
+    into.temporariesRemoved += from.temporariesRemoved;
+    for (const QString &path : from.keptTemporaryFiles) {
+        if (!into.keptTemporaryFiles.contains(path))
+            into.keptTemporaryFiles << path;
+    }
+    if (into.temporariesNotRemoved.isEmpty())
+        into.removalFailure = from.removalFailure;
+    for (const QString &path : from.temporariesNotRemoved) {
+        if (!into.temporariesNotRemoved.contains(path))
+            into.temporariesNotRemoved << path;
+    }
+}
+
+// Why the leftover at @p path could not be removed, in a sentence that
+// names a file or folder only where it tells more than the message does.
+QString removalProblem(KavrinGUIToolkit::SaveFailure failure, const QString &path)
+{
+    switch (failure) {
+    case KavrinGUIToolkit::SaveFailure::NotWritable:
+        return ToolsApplication::tr("The folder %1 cannot be written.")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    case KavrinGUIToolkit::SaveFailure::InUse:
+        return ToolsApplication::tr("Another program holds the file %1.")
+            .arg(QDir::toNativeSeparators(path));
+    default:
+        break;
+    }
+    return ToolsApplication::tr("The system refused the removal.");
 }
 
 } // namespace
@@ -164,17 +195,20 @@ bool ToolsApplication::init()
     // stopped would take the room the probe below needs, and a save that was
     // stopped leaves its temporary file in the program folder too (the Task
     // folder's go with its repair). Only a start that holds the folder
-    // removes them: no other start is probing it then, and no other program
-    // is saving there.
+    // removes them, and only those it can show it made: no other start is
+    // probing it then, and no other program is saving there.
+    TaskFolderRepair leftovers;
     if (holdsProgramFolder()) {
-        removeOwnFiles(TaskFolder::path(), &TaskFolder::isProbeName);
-        removeOwnFiles(KavrinGUIToolkit::GetTargetPath(), &KavrinGUIToolkit::IsSaveTemporaryName);
+        TaskFolder::removeLeftovers(TaskFolder::path(), TaskFolder::Leftovers::Probes, leftovers);
+        TaskFolder::removeLeftovers(KavrinGUIToolkit::GetTargetPath(), TaskFolder::Leftovers::Saves,
+                                    leftovers);
     }
     if (!checkProgramFolder())
         return false;
     // Before any task is read: what a program stopped in the middle of a
     // save, a rename or a deletion left is put right.
-    const TaskFolderRepair repair = TaskFolder::open();
+    TaskFolderRepair repair = TaskFolder::open();
+    addLeftovers(repair, leftovers);
     tellDamagedDataFiles(repair);
 
     setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
@@ -435,6 +469,45 @@ void ToolsApplication::tellDamagedDataFiles(const TaskFolderRepair &repair)
                        "leaves them as they are and never reads them. Move them out of the Task "
                        "folder if you do not need them.\n\n%2")
                         .arg(taskFolder, fileList(repair.oldTemporaryFiles));
+    }
+
+    // Files named as the program names its temporary files, in the program
+    // folder and in Task/, named by their path under the program folder.
+    const QString programFolder = native(QDir(KavrinGUIToolkit::GetTargetPath()).absolutePath());
+    if (repair.keptTemporaryFiles.size() == 1) {
+        messages << tr("The file %1 is named as the program names its temporary files, but the "
+                       "program cannot tell that it made it: it may be a copy of yours, or be "
+                       "left over from a save or a start that was cut off. The program leaves it "
+                       "as it is and never reads it. Move it out of its folder if you do not need "
+                       "it.")
+                        .arg(native(repair.keptTemporaryFiles.first()));
+    } else if (repair.keptTemporaryFiles.size() > 1) {
+        messages << tr("The files below, in the program folder %1, are named as the program "
+                       "names its temporary files, but the program cannot tell that it made "
+                       "them: each may be a copy of yours, or be left over from a save or a start "
+                       "that was cut off. The program leaves them as they are and never reads "
+                       "them. Move them out of their folder if you do not need them.\n\n%2")
+                        .arg(programFolder, fileList(repair.keptTemporaryFiles,
+                                                     KavrinGUIToolkit::GetTargetPath()));
+    }
+
+    if (!repair.temporariesNotRemoved.isEmpty()) {
+        const QString why =
+            removalProblem(repair.removalFailure, repair.temporariesNotRemoved.first());
+        if (repair.temporariesNotRemoved.size() == 1) {
+            messages << tr("The file %1 is left over from a save or a start of the program that "
+                           "was cut off, but the program could not remove it. %2 The program "
+                           "never reads it; remove it by hand.")
+                            .arg(native(repair.temporariesNotRemoved.first()), why);
+        } else {
+            messages << tr("The files below, in the program folder %1, are left over from saves "
+                           "or starts of the program that were cut off, but the program could "
+                           "not remove them. %2 The program never reads them; remove them by "
+                           "hand.\n\n%3")
+                            .arg(programFolder, why,
+                                 fileList(repair.temporariesNotRemoved,
+                                          KavrinGUIToolkit::GetTargetPath()));
+        }
     }
 
     for (const QString &message : std::as_const(messages))

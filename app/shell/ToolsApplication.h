@@ -29,12 +29,14 @@ public:
     /// look-ups read, or a task folder that cannot be written. Before the
     /// task folder is probed, a start that holds it removes the probes of
     /// starts that were stopped from it, and the temporary files of stopped
-    /// saves from the program folder (the task folder's go with its repair).
-    /// Then each damaged data file (settings, parameter codes, filter
-    /// configuration, task list) is named once, the device files of no task
-    /// and the files named as earlier versions' temporary files in one
-    /// message for each kind, and the start goes on without them. False
-    /// means that the program must not start.
+    /// saves from the program folder (the task folder's go with its repair),
+    /// each only when it can show it made it. Then each damaged data file
+    /// (settings, parameter codes, filter configuration, task list) is named
+    /// once; the device files of no task, the files named as earlier
+    /// versions' temporary files, the files named as the program's temporary
+    /// files that it cannot show it made, and its own leftovers it could not
+    /// remove, in one message for each kind; and the start goes on without
+    /// them. False means that the program must not start.
     bool init();
 
     /// Drops application-font changes, shows the current text of a widget

@@ -148,6 +148,38 @@
         <source>The file %1 records a rename or a deletion of a task that was cut off, and the program could not finish or undo it: the record is damaged, the task list cannot be read, or a file it names cannot be changed. The program leaves the record and the device files as they are, and no task can be renamed or deleted while the record is there. Check the device files of the tasks it names, then move it out of the Task folder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program holds the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system refused the removal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is named as the program names its temporary files, but the program cannot tell that it made it: it may be a copy of yours, or be left over from a save or a start that was cut off. The program leaves it as it is and never reads it. Move it out of its folder if you do not need it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files below, in the program folder %1, are named as the program names its temporary files, but the program cannot tell that it made them: each may be a copy of yours, or be left over from a save or a start that was cut off. The program leaves them as they are and never reads them. Move them out of their folder if you do not need them.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is left over from a save or a start of the program that was cut off, but the program could not remove it. %2 The program never reads it; remove it by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files below, in the program folder %1, are left over from saves or starts of the program that were cut off, but the program could not remove them. %2 The program never reads them; remove them by hand.
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kiv::Varnel</name>

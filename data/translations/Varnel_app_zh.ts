@@ -148,6 +148,42 @@
         <source>The file %1 records a rename or a deletion of a task that was cut off, and the program could not finish or undo it: the record is damaged, the task list cannot be read, or a file it names cannot be changed. The program leaves the record and the device files as they are, and no task can be renamed or deleted while the record is there. Check the device files of the tasks it names, then move it out of the Task folder.</source>
         <translation>文件 %1 记录了一次被中断的任务重命名或删除，程序未能完成或撤销它：该记录已损坏、任务列表无法读取，或其中所列的某个文件无法更改。程序保留该记录和设备文件原样；在该记录存在期间，任何任务都不能重命名或删除。请检查其中所列任务的设备文件，然后将它移出 Task 文件夹。</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Another program holds the file %1.</source>
+        <translation>另一个程序正占用文件 %1。</translation>
+    </message>
+    <message>
+        <source>The system refused the removal.</source>
+        <translation>系统拒绝了删除。</translation>
+    </message>
+    <message>
+        <source>The file %1 is named as the program names its temporary files, but the program cannot tell that it made it: it may be a copy of yours, or be left over from a save or a start that was cut off. The program leaves it as it is and never reads it. Move it out of its folder if you do not need it.</source>
+        <translation>文件 %1 的名称与本程序的临时文件名称相同，但程序无法确认它是由程序创建的：它可能是您自己的副本，也可能是某次中断的保存或启动留下的。程序保留该文件原样，也从不读取它。如果不需要它，请将其移出所在文件夹。</translation>
+    </message>
+    <message>
+        <source>The files below, in the program folder %1, are named as the program names its temporary files, but the program cannot tell that it made them: each may be a copy of yours, or be left over from a save or a start that was cut off. The program leaves them as they are and never reads them. Move them out of their folder if you do not need them.
+
+%2</source>
+        <translation>程序文件夹 %1 中的下列文件的名称与本程序的临时文件名称相同，但程序无法确认它们是由程序创建的：它们可能是您自己的副本，也可能是某次中断的保存或启动留下的。程序保留这些文件原样，也从不读取它们。如果不需要它们，请将其移出所在文件夹。
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file %1 is left over from a save or a start of the program that was cut off, but the program could not remove it. %2 The program never reads it; remove it by hand.</source>
+        <translation>文件 %1 是本程序某次中断的保存或启动留下的，但程序无法删除它。%2程序从不读取它；请手动删除。</translation>
+    </message>
+    <message>
+        <source>The files below, in the program folder %1, are left over from saves or starts of the program that were cut off, but the program could not remove them. %2 The program never reads them; remove them by hand.
+
+%3</source>
+        <translation>程序文件夹 %1 中的下列文件是本程序中断的保存或启动留下的，但程序无法删除它们。%2程序从不读取它们；请手动删除。
+
+%3</translation>
+    </message>
 </context>
 <context>
     <name>kiv::Varnel</name>

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <initializer_list>
+#include <sys/stat.h>
 #include <utility>
 
 /// A temporary program folder for one test: GetTargetPath() points at it for
@@ -160,6 +161,22 @@ public:
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+
+    /// Writes @p bytes as a new file in @p folder named @p prefix and its
+    /// inode number, as the program names a temporary file it made (what a
+    /// save or a probe cut off before its end leaves). Returns its path;
+    /// empty when it could not be made.
+    static QString writeNamedByInode(const QString &folder, const QString &prefix,
+                                     const QByteArray &bytes)
+    {
+        const QString scratch = folder + QStringLiteral("/scratch-of-a-leftover");
+        struct stat made;
+        if (!write(scratch, bytes) || ::stat(QFile::encodeName(scratch).constData(), &made) != 0)
+            return QString();
+        const QString path =
+            folder + QLatin1Char('/') + prefix + QString::number(quint64(made.st_ino));
+        return QFile::rename(scratch, path) ? path : QString();
     }
 
     /// Sets the time @p path was last changed to @p ageSeconds ago (ahead of

@@ -4,16 +4,20 @@
 // reads, with its root element, and holds what it held before the edit under
 // way or what that edit gave it, or is the record of the step under way
 // (under VARNEL_TEST_NO_TMPFILE=1 a temporary file of a save may be cut
-// off); after the next start's opening of the folder the whole folder is the
-// state before or the state after that edit, with no temporary file, no
-// record, no device file without its task, and every listed task reads its
-// devices.
+// off); every temporary file is named by its own inode number, but for the
+// empty file a save on that path makes in the moment before it names it;
+// after the next start's opening of the folder the whole folder is the
+// state before or the state after that edit, with no temporary file but
+// such an empty one (kept, and named), no record, no device file without
+// its task, and every listed task reads its devices.
 //
 // The seed is printed; VARNEL_KILL_SEED=<seed> runs the same edits again,
 // each kill aimed at the same edit and drawn at the same share of the time
 // the edit before it took.
 #include "ProgramFolder.h"
 
+#include <File.h>
+#include <OwnFile.h>
 #include <TaskDeviceFile.h>
 #include <TaskFolder.h>
 #include <TaskListFile.h>
@@ -179,9 +183,12 @@ void TestKilledSaves::everyKillLeavesTheBeforeOrTheAfter()
     QVERIFY(scratch.isValid());
     const QString log = scratch.filePath(QStringLiteral("edits.log"));
     const QString tasks = taskFolder(folder);
-    // The temporary file of a save beside its target, and a device file set
-    // aside while its deletion is stored.
-    static const QRegularExpression temporary(QStringLiteral("^\\.varnel-save-[A-Za-z0-9]{6}$"));
+    // The temporary file of a save beside its target, named by its inode
+    // number or, in the moment before a save on the named path names it, by
+    // six random letters or digits; and a device file set aside while its
+    // deletion is stored.
+    static const QRegularExpression temporary(
+        QStringLiteral("^\\.varnel-save-([0-9]+|[A-Za-z0-9]{6})$"));
     static const QRegularExpression setAside(QStringLiteral("^(.+\\.xml)\\.trash$"));
     // Where the file system makes no unnamed file, a save names its new file
     // before writing it: a kill while it writes leaves that file cut off,
@@ -202,6 +209,7 @@ void TestKilledSaves::everyKillLeavesTheBeforeOrTheAfter()
     int editsUnderWay = 0;
     int temporariesFound = 0;
     int cutOffTemporariesFound = 0;
+    int unnamedTemporariesFound = 0;
     int setAsideFound = 0;
     int secondNamesFound = 0;
     int recordsFound = 0;
@@ -252,8 +260,23 @@ void TestKilledSaves::everyKillLeavesTheBeforeOrTheAfter()
         const QString context =
             QStringLiteral("seed %1, kill %2, during \"%3\"").arg(seed).arg(round).arg(edit.what);
 
-        // What the kill left, before anything reads it.
+        // What the kill left, before anything reads it. Every temporary file
+        // is one the start can tell for its own, but the empty file of a save
+        // on the named path not yet named, which it keeps.
         const Files left = filesOf(tasks);
+        QStringList notNamedYet;
+        for (auto it = left.cbegin(); it != left.cend(); ++it) {
+            if (!temporary.match(it.key()).hasMatch())
+                continue;
+            const QString path = QDir(tasks).filePath(it.key());
+            if (KavrinGUIToolkit::IsOwnFile(path, KavrinGUIToolkit::SaveTemporaryPrefix()))
+                continue;
+            QVERIFY2(namedBeforeWritten && QFileInfo(path).size() == 0,
+                     qPrintable(context + QStringLiteral(": %1 is no temporary file of the "
+                                                         "program's own")
+                                              .arg(it.key())));
+            notNamedYet << path;
+        }
         QStringList names = left.keys() + state.keys() + after.keys();
         names.removeDuplicates();
         for (const QString &name : std::as_const(names)) {
@@ -272,6 +295,8 @@ void TestKilledSaves::everyKillLeavesTheBeforeOrTheAfter()
                 ++recordsFound;
                 continue;
             }
+            if (notNamedYet.contains(QDir(tasks).filePath(name)))
+                continue;
             // A temporary file's name does not say which file it is saved
             // for: the file whose new bytes it holds.
             QString savedFor;
@@ -320,8 +345,17 @@ void TestKilledSaves::everyKillLeavesTheBeforeOrTheAfter()
         if (edit.what.startsWith(QLatin1String("rename")) && oldName && newName)
             ++secondNamesFound;
 
-        // The next start opens the folder as the program does.
+        // The next start opens the folder as the program does. It keeps a
+        // temporary file it cannot tell for its own, and names it; the planner
+        // would move it away.
         const TaskFolderRepair repair = TaskFolder::open();
+        QVERIFY2(repair.keptTemporaryFiles == notNamedYet && repair.temporariesNotRemoved.isEmpty(),
+                 qPrintable(context + QStringLiteral(": temporary files kept: ") +
+                            repair.keptTemporaryFiles.join(QLatin1Char(' '))));
+        for (const QString &path : std::as_const(notNamedYet)) {
+            QVERIFY(QFile::remove(path));
+            ++unnamedTemporariesFound;
+        }
         QVERIFY2(repair.strayDeviceFiles.isEmpty(),
                  qPrintable(context + QStringLiteral(": device files of no task: ") +
                             repair.strayDeviceFiles.join(QStringLiteral(", "))));
@@ -356,11 +390,12 @@ void TestKilledSaves::everyKillLeavesTheBeforeOrTheAfter()
     std::printf("kills\t%d\nedits under way at a kill\t%d\nfiles checked\t%d\n"
                 "temporary files found and removed\t%d\n"
                 "cut-off temporary files found and removed\t%d\n"
+                "empty temporary files found before their naming, kept and named\t%d\n"
                 "device files found set aside for a deletion\t%d\n"
                 "device files found under a second name of a rename\t%d\n"
                 "step records found\t%d\n",
                 kills, editsUnderWay, filesChecked, temporariesFound, cutOffTemporariesFound,
-                setAsideFound, secondNamesFound, recordsFound);
+                unnamedTemporariesFound, setAsideFound, secondNamesFound, recordsFound);
     std::fflush(stdout);
 }
 

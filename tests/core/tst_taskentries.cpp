@@ -2,6 +2,8 @@
 #include "ProgramFolder.h"
 #include "TaskEntries.h"
 
+#include <File.h>
+
 #include <QtTest>
 
 #include <memory>
@@ -30,6 +32,8 @@ private slots:
     void aNewTaskNeverTakesOverDevicesOfNoTask();
     void aDeletionThatCannotBeStoredKeepsTheDevices();
     void aRenameThatCannotBeStoredKeepsTheOldName();
+    void aRenameOnAFullDiskNamesTheFullDisk();
+    void aRenameByCopyIsRecordedBeforeTheCopy();
     void aStepRefusesToStartOverTheRecordOfAnother();
     void aFileSetAsideWithoutARecordIsNeverRemoved();
     void aRenameInLetterCaseKeepsTheOneFile_data();
@@ -289,6 +293,102 @@ void TestTaskEntries::aRenameThatCannotBeStoredKeepsTheOldName()
     QCOMPARE(filesInTaskFolder(),
              (QStringList{QStringLiteral("Lobby.xml"), QStringLiteral("Task.xml")}));
     QCOMPARE(firstType(QStringLiteral("Lobby")), QStringLiteral("CAM-A"));
+}
+
+namespace {
+
+// Past the task list of one task and the record of a step, short of the
+// device file of twenty devices.
+constexpr rlim_t kDevicesOnlyLimit = 1024;
+
+// True when the process takes the path of a disk without second names.
+bool withoutHardLinks()
+{
+    return qEnvironmentVariableIntValue("VARNEL_TEST_NO_HARD_LINKS") == 1;
+}
+
+} // namespace
+
+void TestTaskEntries::aRenameOnAFullDiskNamesTheFullDisk()
+{
+    QVERIFY(TaskEntries::add(task(QStringLiteral("Lobby"))));
+    {
+        TaskDeviceFile file(QStringLiteral("Lobby"));
+        for (int i = 0; i < 20; ++i) {
+            DeviceInfo d;
+            d.deviceType = QStringLiteral("CAM-A");
+            d.count = 1;
+            QVERIFY(file.addDevice(d));
+        }
+        QVERIFY(file.close());
+    }
+    const QString lobby = TaskDeviceFile::filePath(QStringLiteral("Lobby"));
+    QVERIFY(QFileInfo(lobby).size() > qint64(kDevicesOnlyLimit));
+    QVERIFY(QFileInfo(TaskListFile::filePath()).size() < qint64(kDevicesOnlyLimit) / 2);
+    const QMap<QString, QByteArray> before = ProgramFolder::snapshot(m_folder->root());
+    QString reason;
+    bool renamed = false;
+    {
+        FileSizeLimit full(kDevicesOnlyLimit);
+        QVERIFY(full.isActive());
+        renamed = TaskEntries::setNameRemark(task(QStringLiteral("Hall")), 0,
+                                             QStringLiteral("Lobby"), &reason);
+    }
+    if (withoutHardLinks()) {
+        // The copy of the devices finds no room: the planner is told so.
+        QVERIFY(!renamed);
+        QCOMPARE(reason, QStringLiteral("The disk that holds %1 is full.")
+                             .arg(QDir::toNativeSeparators(
+                                 TaskDeviceFile::filePath(QStringLiteral("Hall")))));
+        QCOMPARE(ProgramFolder::snapshot(m_folder->root()), before);
+    } else {
+        // A second name of the file takes no room.
+        QVERIFY2(renamed, qPrintable(reason));
+        QCOMPARE(stored(), QStringList{QStringLiteral("Hall:")});
+        QCOMPARE(filesInTaskFolder(),
+                 (QStringList{QStringLiteral("Hall.xml"), QStringLiteral("Task.xml")}));
+    }
+}
+
+namespace {
+
+QByteArray g_copiedBytes;
+QString g_recordPath;
+QList<QByteArray> g_recordsAtACopy;
+
+// Notes the record of the step under way whenever a save is about to put the
+// bytes of the copied file in place.
+void noteRecordAtACopy(const char *temporary)
+{
+    if (ProgramFolder::readAll(QFile::decodeName(temporary)) == g_copiedBytes)
+        g_recordsAtACopy << ProgramFolder::readAll(g_recordPath);
+}
+
+} // namespace
+
+void TestTaskEntries::aRenameByCopyIsRecordedBeforeTheCopy()
+{
+    QVERIFY(TaskEntries::add(task(QStringLiteral("Lobby"))));
+    writeDeviceFile(QStringLiteral("Lobby"), QStringLiteral("CAM-A"));
+    g_copiedBytes = ProgramFolder::readAll(TaskDeviceFile::filePath(QStringLiteral("Lobby")));
+    g_recordPath = m_folder->file(QStringLiteral("Task/.varnel-step"));
+    g_recordsAtACopy.clear();
+    KavrinGUIToolkit::SetBeforeRenameForTests(&noteRecordAtACopy);
+    const bool renamed =
+        TaskEntries::setNameRemark(task(QStringLiteral("Hall")), 0, QStringLiteral("Lobby"));
+    KavrinGUIToolkit::SetBeforeRenameForTests(nullptr);
+    QVERIFY(renamed);
+    // Without second names the copy is made once the record says so, for the
+    // next start to take a file of its bytes for the step's own; a second
+    // name is saved by no save.
+    QCOMPARE(g_recordsAtACopy, withoutHardLinks()
+                                   ? QList<QByteArray>{"varnel-step 1\nkind rename\nold Lobby\nnew "
+                                                       "Hall\nmakes Hall.xml\nby copy\n"}
+                                   : QList<QByteArray>());
+    QCOMPARE(stored(), QStringList{QStringLiteral("Hall:")});
+    QCOMPARE(filesInTaskFolder(),
+             (QStringList{QStringLiteral("Hall.xml"), QStringLiteral("Task.xml")}));
+    QCOMPARE(firstType(QStringLiteral("Hall")), QStringLiteral("CAM-A"));
 }
 
 void TestTaskEntries::aStepRefusesToStartOverTheRecordOfAnother()

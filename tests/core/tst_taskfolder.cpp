@@ -1,17 +1,22 @@
 // Opening the Task folder as the start-up does, on what a program stopped in
 // the middle of a save, a rename or a deletion leaves: the temporary files of
-// its saves are removed, the one step it recorded is finished or undone as
+// its saves that it can tell for its own are removed, any other file of their
+// names is kept and named, the one step it recorded is finished or undone as
 // the list says, every listed task keeps its devices, and every other file
 // of a task (a device file of no task, a copy, another spelling, a file set
 // aside) is kept and named or left alone, never removed.
 #include "ProgramFolder.h"
 
+#include <File.h>
+#include <OwnFile.h>
 #include <TaskDeviceFile.h>
 #include <TaskFolder.h>
 #include <TaskListFile.h>
 
 #include <QtTest>
 
+#include <cerrno>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +67,12 @@ QByteArray renameRecord(const QByteArray &from, const QByteArray &to)
     return "varnel-step 1\nkind rename\nold " + from + "\nnew " + to + "\nmakes " + to + ".xml\n";
 }
 
+// The same, where the disk had no second names and the step made a copy.
+QByteArray renameByCopyRecord(const QByteArray &from, const QByteArray &to)
+{
+    return renameRecord(from, to) + "by copy\n";
+}
+
 QByteArray caseRenameRecord(const QByteArray &from, const QByteArray &to)
 {
     return "varnel-step 1\nkind case-rename\nold " + from + "\nnew " + to + "\n";
@@ -94,6 +105,8 @@ class TestTaskFolder : public QObject
 private slots:
     void leftoversOfCutOffSavesAreRemoved_data();
     void leftoversOfCutOffSavesAreRemoved();
+    void aSaveCutOffBeforeItsRenameLeavesWhatTheStartRemoves();
+    void aLeftoverThatCannotBeRemovedIsNamed();
     void aRecordedStepEndsAsTheListSays_data();
     void aRecordedStepEndsAsTheListSays();
     void aRecordThatCannotBeTakenIsLeftAlone_data();
@@ -106,72 +119,107 @@ private slots:
     void aListThatCannotBeReadLeavesEveryDeviceFile();
 };
 
+namespace {
+
+// How the name of a file of the leftovers' table is made.
+enum class Naming {
+    // As the table gives it.
+    AsGiven,
+    // The table's start and the file's own inode number, as the program
+    // names what it makes.
+    ByItsInode,
+    // The table's start and another inode number than the file's, as a
+    // copy of such a file has.
+    ByAnotherInode
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Naming)
+
 void TestTaskFolder::leftoversOfCutOffSavesAreRemoved_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<Naming>("naming");
     QTest::addColumn<bool>("removed");
+    // Kept, and named to the planner as a file of the program's name that
+    // it cannot tell for its own.
+    QTest::addColumn<bool>("kept");
     // Named to the planner as a file an earlier version may have left.
     QTest::addColumn<bool>("named");
 
-    QTest::newRow("a temporary of a save goes")
-        << QStringLiteral(".varnel-save-AbCdEf") << true << false;
-    QTest::newRow("a temporary of a save with digits in its random part goes")
-        << QStringLiteral(".varnel-save-a1B2c3") << true << false;
-    QTest::newRow("the start-up's probe of the folder goes")
-        << QStringLiteral(".write-probe-4242") << true << false;
+    const QString save = QStringLiteral(".varnel-save-");
+    const QString probe = QStringLiteral(".write-probe-");
+    QTest::newRow("a temporary of a save named by its own inode number goes")
+        << save << Naming::ByItsInode << true << false << false;
+    QTest::newRow("a probe of the start-up named by its own inode number goes")
+        << probe << Naming::ByItsInode << true << false << false;
+    QTest::newRow("a copy of a temporary of a save stays and is named")
+        << save << Naming::ByAnotherInode << false << true << false;
+    QTest::newRow("a copy of a probe stays and is named")
+        << probe << Naming::ByAnotherInode << false << true << false;
+    // Named as earlier versions named them, as a planner may name a copy.
+    QTest::newRow("a temporary of a save of an earlier version stays and is named")
+        << QStringLiteral(".varnel-save-AbCdEf") << Naming::AsGiven << false << true << false;
+    QTest::newRow("the same with digits in its random part")
+        << QStringLiteral(".varnel-save-a1B2c3") << Naming::AsGiven << false << true << false;
+    QTest::newRow("a probe of an earlier version stays and is named")
+        << QStringLiteral(".write-probe-4242") << Naming::AsGiven << false << true << false;
     QTest::newRow("five random characters are no temporary")
-        << QStringLiteral(".varnel-save-AbCdE") << false << false;
+        << QStringLiteral(".varnel-save-AbCdE") << Naming::AsGiven << false << false << false;
     QTest::newRow("seven random characters are no temporary")
-        << QStringLiteral(".varnel-save-AbCdEfG") << false << false;
+        << QStringLiteral(".varnel-save-AbCdEfG") << Naming::AsGiven << false << false << false;
     QTest::newRow("a name without the leading dot is no temporary")
-        << QStringLiteral("varnel-save-AbCdEf") << false << false;
+        << QStringLiteral("varnel-save-AbCdEf") << Naming::AsGiven << false << false << false;
     QTest::newRow("a name of other letter case is no temporary")
-        << QStringLiteral(".Varnel-save-AbCdEf") << false << false;
+        << QStringLiteral(".Varnel-save-AbCdEf") << Naming::AsGiven << false << false << false;
     QTest::newRow("a name with more behind it is no temporary")
-        << QStringLiteral(".varnel-save-AbCdEf~") << false << false;
+        << QStringLiteral(".varnel-save-AbCdEf~") << Naming::AsGiven << false << false << false;
     QTest::newRow("a sign among the random characters is no temporary")
-        << QStringLiteral(".varnel-save-Ab-dEf") << false << false;
+        << QStringLiteral(".varnel-save-Ab-dEf") << Naming::AsGiven << false << false << false;
     // What earlier versions named their temporary files, and a planner may
     // name a copy: kept whole, and named.
     QTest::newRow("a backup of the task list the planner made stays and is named")
-        << QStringLiteral("Task.xml.backup") << false << true;
+        << QStringLiteral("Task.xml.backup") << Naming::AsGiven << false << false << true;
     QTest::newRow("a backup of a device file the planner made stays and is named")
-        << QStringLiteral("Lobby.xml.backup") << false << true;
+        << QStringLiteral("Lobby.xml.backup") << Naming::AsGiven << false << false << true;
     QTest::newRow("a temporary of the task list of an earlier version stays and is named")
-        << QStringLiteral("Task.xml.AbCdEf") << false << true;
+        << QStringLiteral("Task.xml.AbCdEf") << Naming::AsGiven << false << false << true;
     QTest::newRow("a temporary of a device file of an earlier version stays and is named")
-        << QStringLiteral("Lobby.xml.QwErTy") << false << true;
+        << QStringLiteral("Lobby.xml.QwErTy") << Naming::AsGiven << false << false << true;
     QTest::newRow("the same of a Chinese name stays and is named")
-        << QStringLiteral("一期工程.xml.zzzzzz") << false << true;
+        << QStringLiteral("一期工程.xml.zzzzzz") << Naming::AsGiven << false << false << true;
     QTest::newRow("the same of an unlisted name stays and is named")
-        << QStringLiteral("Yard.xml.ABCDEF") << false << true;
+        << QStringLiteral("Yard.xml.ABCDEF") << Naming::AsGiven << false << false << true;
     QTest::newRow("a copy with digits in its suffix stays")
-        << QStringLiteral("Lobby.xml.orig01") << false << false;
+        << QStringLiteral("Lobby.xml.orig01") << Naming::AsGiven << false << false << false;
     QTest::newRow("five random letters stay")
-        << QStringLiteral("Lobby.xml.AbCdE") << false << false;
+        << QStringLiteral("Lobby.xml.AbCdE") << Naming::AsGiven << false << false << false;
     QTest::newRow("seven random letters stay")
-        << QStringLiteral("Lobby.xml.AbCdEfG") << false << false;
+        << QStringLiteral("Lobby.xml.AbCdEfG") << Naming::AsGiven << false << false << false;
     QTest::newRow("a digit among the letters stays")
-        << QStringLiteral("Lobby.xml.AbC3Ef") << false << false;
+        << QStringLiteral("Lobby.xml.AbC3Ef") << Naming::AsGiven << false << false << false;
     QTest::newRow("a backup the planner made stays")
-        << QStringLiteral("Lobby.xml.bak") << false << false;
+        << QStringLiteral("Lobby.xml.bak") << Naming::AsGiven << false << false << false;
     QTest::newRow("six letters behind a file that is no task file stay")
-        << QStringLiteral("notes.txt.AbCdEf") << false << false;
+        << QStringLiteral("notes.txt.AbCdEf") << Naming::AsGiven << false << false << false;
     QTest::newRow("six letters behind a name no task can have stay")
-        << QStringLiteral("a:b.xml.AbCdEf") << false << false;
+        << QStringLiteral("a:b.xml.AbCdEf") << Naming::AsGiven << false << false << false;
     // Its save would take the random letters from the six X.
     QTest::newRow("six letters behind a name of six X stay")
-        << QStringLiteral("XXXXXX.xml.AbCdEf") << false << false;
-    QTest::newRow("a probe without its process number stays")
-        << QStringLiteral(".write-probe-") << false << false;
+        << QStringLiteral("XXXXXX.xml.AbCdEf") << Naming::AsGiven << false << false << false;
+    QTest::newRow("a probe without its number stays")
+        << QStringLiteral(".write-probe-") << Naming::AsGiven << false << false << false;
     QTest::newRow("a probe whose number holds a letter stays")
-        << QStringLiteral(".write-probe-42a") << false << false;
+        << QStringLiteral(".write-probe-42a") << Naming::AsGiven << false << false << false;
 }
 
 void TestTaskFolder::leftoversOfCutOffSavesAreRemoved()
 {
     QFETCH(QString, name);
+    QFETCH(Naming, naming);
     QFETCH(bool, removed);
+    QFETCH(bool, kept);
     QFETCH(bool, named);
     ProgramFolder folder;
     const QByteArray list = listOf({QStringLiteral("Lobby"), QStringLiteral("一期工程")});
@@ -180,19 +228,117 @@ void TestTaskFolder::leftoversOfCutOffSavesAreRemoved()
                                  devicesOf("KC-B21", 4)));
     // A whole copy, as a save leaves it between writing and renaming.
     const QByteArray leftover = devicesOf("KC-B21", 5);
-    QVERIFY(ProgramFolder::write(folder.file(task(name)), leftover));
+    QString path = folder.file(task(name));
+    switch (naming) {
+    case Naming::AsGiven:
+        QVERIFY(ProgramFolder::write(path, leftover));
+        break;
+    case Naming::ByItsInode:
+        path =
+            ProgramFolder::writeNamedByInode(folder.file(QStringLiteral("Task")), name, leftover);
+        QVERIFY(!path.isEmpty());
+        break;
+    case Naming::ByAnotherInode: {
+        // The program's own file, copied under a name of the same form.
+        const QString own =
+            ProgramFolder::writeNamedByInode(folder.file(QStringLiteral("Task")), name, leftover);
+        QVERIFY(!own.isEmpty());
+        path = folder.file(task(QStringLiteral("copy")));
+        QVERIFY(QFile::copy(own, path));
+        QVERIFY(QFile::remove(own));
+        QVERIFY(QFile::rename(path, own));
+        path = own;
+        break;
+    }
+    }
 
     const TaskFolderRepair repair = TaskFolder::open();
     QCOMPARE(repair.temporariesRemoved, removed ? 1 : 0);
-    QCOMPARE(QFile::exists(folder.file(task(name))), !removed);
+    QCOMPARE(QFile::exists(path), !removed);
     if (!removed)
-        QCOMPARE(ProgramFolder::readAll(folder.file(task(name))), leftover);
+        QCOMPARE(ProgramFolder::readAll(path), leftover);
     QCOMPARE(ProgramFolder::readAll(folder.file(task(QStringLiteral("Task.xml")))), list);
     QCOMPARE(ProgramFolder::readAll(folder.file(task(QStringLiteral("Lobby.xml")))),
              devicesOf("KC-B21", 4));
     QCOMPARE(repair.strayDeviceFiles, QStringList());
-    QCOMPARE(repair.oldTemporaryFiles,
-             named ? QStringList{folder.file(task(name))} : QStringList());
+    QCOMPARE(repair.keptTemporaryFiles, kept ? QStringList{path} : QStringList());
+    QCOMPARE(repair.temporariesNotRemoved, QStringList());
+    QCOMPARE(repair.oldTemporaryFiles, named ? QStringList{path} : QStringList());
+}
+
+void TestTaskFolder::aSaveCutOffBeforeItsRenameLeavesWhatTheStartRemoves()
+{
+    // A save of Lobby's devices stopped, as a kill stops it, once its new
+    // file is whole and named, before the rename: in a child process, which
+    // ends there.
+    ProgramFolder folder;
+    const QByteArray list = listOf({QStringLiteral("Lobby")});
+    const QByteArray devices = devicesOf("KC-B21", 4);
+    QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Task.xml"))), list));
+    QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Lobby.xml"))), devices));
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        KavrinGUIToolkit::SetBeforeRenameForTests([](const char *) { ::_exit(0); });
+        KavrinGUIToolkit::SaveWholeFile(folder.file(task(QStringLiteral("Lobby.xml"))),
+                                        devicesOf("KC-B21", 5));
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    // The new file, whole, beside the old one.
+    QStringList files = filesIn(folder);
+    QCOMPARE(files.size(), 3);
+    const QString temporary = folder.file(task(files.first()));
+    QVERIFY2(KavrinGUIToolkit::IsSaveTemporaryName(files.first()), qPrintable(files.first()));
+    QCOMPARE(ProgramFolder::readAll(temporary), devicesOf("KC-B21", 5));
+
+    const TaskFolderRepair repair = TaskFolder::open();
+    QCOMPARE(repair.temporariesRemoved, 1);
+    QCOMPARE(repair.keptTemporaryFiles, QStringList());
+    QCOMPARE(filesIn(folder),
+             (QStringList{QStringLiteral("Lobby.xml"), QStringLiteral("Task.xml")}));
+    QCOMPARE(ProgramFolder::readAll(folder.file(task(QStringLiteral("Lobby.xml")))), devices);
+}
+
+namespace {
+
+int refuseRemoval(const char *)
+{
+    errno = EACCES;
+    return -1;
+}
+
+} // namespace
+
+void TestTaskFolder::aLeftoverThatCannotBeRemovedIsNamed()
+{
+    ProgramFolder folder;
+    QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Task.xml"))),
+                                 listOf({QStringLiteral("Lobby")})));
+    const QString taskFolder = folder.file(QStringLiteral("Task"));
+    const QString save = ProgramFolder::writeNamedByInode(
+        taskFolder, QStringLiteral(".varnel-save-"), devicesOf("KC-B21", 5));
+    const QString probe = ProgramFolder::writeNamedByInode(
+        taskFolder, QStringLiteral(".write-probe-"), QByteArray(4096, '\n'));
+    QVERIFY(!save.isEmpty() && !probe.isEmpty());
+    const QString copy = folder.file(task(QStringLiteral(".varnel-save-AbCdEf")));
+    QVERIFY(ProgramFolder::write(copy, devicesOf("KC-B21", 5)));
+    const QMap<QString, QByteArray> before = ProgramFolder::snapshot(folder.root());
+
+    // As a folder the process may not change refuses them.
+    KavrinGUIToolkit::SetLeftoverRemovalForTests(&refuseRemoval);
+    const TaskFolderRepair repair = TaskFolder::open();
+    KavrinGUIToolkit::SetLeftoverRemovalForTests(nullptr);
+    QCOMPARE(repair.temporariesRemoved, 0);
+    QStringList notRemoved{save, probe};
+    notRemoved.sort();
+    QCOMPARE(repair.temporariesNotRemoved, notRemoved);
+    QCOMPARE(repair.removalFailure, KavrinGUIToolkit::SaveFailure::NotWritable);
+    QCOMPARE(repair.keptTemporaryFiles, QStringList{copy});
+    QCOMPARE(ProgramFolder::snapshot(folder.root()), before);
 }
 
 void TestTaskFolder::aRecordedStepEndsAsTheListSays_data()
@@ -217,6 +363,7 @@ void TestTaskFolder::aRecordedStepEndsAsTheListSays_data()
     const QString upperFile = QStringLiteral("LOBBY.xml");
     const QString aside = QStringLiteral("Lobby.xml.trash");
     const QByteArray rename = renameRecord("Lobby", "Hall");
+    const QByteArray renameByCopy = renameByCopyRecord("Lobby", "Hall");
     const QByteArray caseRename = caseRenameRecord("Lobby", "LOBBY");
     const QByteArray deletion = deleteRecord("Lobby");
 
@@ -227,14 +374,27 @@ void TestTaskFolder::aRecordedStepEndsAsTheListSays_data()
         << rename << QStringList{lobby} << QStringList{lobbyFile} << QStringList{hallFile}
         << QStringList{lobbyFile} << QStringList() << 0 << 1;
     QTest::newRow("the same where the disk has no second names and got a copy")
+        << renameByCopy << QStringList{lobby} << QStringList{lobbyFile, hallFile} << QStringList()
+        << QStringList{lobbyFile} << QStringList() << 0 << 1;
+    // Saved by the planner under the new name after the cut-off, before the
+    // next start: the step made no copy, so the file is the planner's.
+    QTest::newRow("a rename stopped after its record keeps and names a copy of the planner's "
+                  "under the new name")
         << rename << QStringList{lobby} << QStringList{lobbyFile, hallFile} << QStringList()
+        << QStringList{hallFile, lobbyFile} << QStringList{hallFile} << 0 << 1;
+    QTest::newRow("a rename that made a copy drops a second name of the file all the same")
+        << renameByCopy << QStringList{lobby} << QStringList{lobbyFile} << QStringList{hallFile}
         << QStringList{lobbyFile} << QStringList() << 0 << 1;
     QTest::newRow("a rename stopped after the list took the new name is finished")
         << rename << QStringList{QStringLiteral("Hall")} << QStringList{lobbyFile}
         << QStringList{hallFile} << QStringList{hallFile} << QStringList() << 1 << 0;
     QTest::newRow("the same with a copy")
-        << rename << QStringList{QStringLiteral("Hall")} << QStringList{lobbyFile, hallFile}
+        << renameByCopy << QStringList{QStringLiteral("Hall")} << QStringList{lobbyFile, hallFile}
         << QStringList() << QStringList{hallFile} << QStringList() << 1 << 0;
+    QTest::newRow("a rename stopped so keeps and names a copy of the same bytes under the old "
+                  "name where the step made no copy")
+        << rename << QStringList{QStringLiteral("Hall")} << QStringList{lobbyFile, hallFile}
+        << QStringList() << QStringList{hallFile, lobbyFile} << QStringList{lobbyFile} << 1 << 0;
     QTest::newRow("a rename stopped after the old name went is finished")
         << rename << QStringList{QStringLiteral("Hall")} << QStringList{hallFile} << QStringList()
         << QStringList{hallFile} << QStringList() << 1 << 0;
@@ -336,6 +496,17 @@ void TestTaskFolder::aRecordThatCannotBeTakenIsLeftAlone_data()
     QTest::newRow("a record cut short") << rename.left(rename.size() - 4) << list;
     QTest::newRow("a record without its last line end") << rename.chopped(1) << list;
     QTest::newRow("a record with a line more") << rename + "makes Task.xml\n" << list;
+    QTest::newRow("a record that says twice that it made a copy")
+        << renameByCopyRecord("Lobby", "Hall") + "by copy\n"
+        << list;
+    QTest::newRow("a record of a copy made before the file it names")
+        << QByteArray(rename).replace("makes Hall.xml\n", "by copy\nmakes Hall.xml\n") << list;
+    QTest::newRow("a record of a deletion that says it made a copy")
+        << deleteRecord("Lobby") + "by copy\n"
+        << list;
+    QTest::newRow("a record of a rename in letter case that says it made a copy")
+        << caseRenameRecord("Lobby", "LOBBY") + "by copy\n"
+        << list;
     QTest::newRow("a record of an unknown step")
         << QByteArray(rename).replace("kind rename", "kind move") << list;
     QTest::newRow("a record that makes a file its step does not make")
@@ -586,8 +757,10 @@ void TestTaskFolder::aListThatCannotBeReadLeavesEveryDeviceFile()
                                  devicesOf("KC-B21", 4)));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Gate.xml.trash"))),
                                  devicesOf("KC-100", 1)));
-    QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral(".varnel-save-AbCdEf"))),
-                                 listOf({QStringLiteral("Lobby")})));
+    QVERIFY(!ProgramFolder::writeNamedByInode(folder.file(QStringLiteral("Task")),
+                                              QStringLiteral(".varnel-save-"),
+                                              listOf({QStringLiteral("Lobby")}))
+                 .isEmpty());
 
     const TaskFolderRepair repair = TaskFolder::open();
     QCOMPARE(repair.temporariesRemoved, 1);

@@ -174,6 +174,7 @@ private slots:
     void aSaveNeverReplacesWhatIsNoRegularFile();
     void aSaveSyncsTheFolderOfItsRename_data();
     void aSaveSyncsTheFolderOfItsRename();
+    void aSaveNamesItsTemporaryFileByItsInode();
     void readAllJoinsFilesInOrder();
     void convertToUnicode();
 };
@@ -752,6 +753,56 @@ void TestToolkitCore::aSaveSyncsTheFolderOfItsRename()
     QCOMPARE(file.readAll(), QByteArray("new"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{QStringLiteral("f.xml")});
+}
+
+namespace {
+
+// What a save's temporary file was just before its rename.
+struct TemporaryFound
+{
+    QString path;
+    quint64 inode = 0;
+    QByteArray bytes;
+};
+QList<TemporaryFound> g_temporaries;
+
+void noteTemporary(const char *temporary)
+{
+    struct stat file = {};
+    ::lstat(temporary, &file);
+    QFile bytes(QFile::decodeName(temporary));
+    bytes.open(QIODevice::ReadOnly);
+    g_temporaries << TemporaryFound{QFile::decodeName(temporary), quint64(file.st_ino),
+                                    bytes.readAll()};
+}
+
+} // namespace
+
+void TestToolkitCore::aSaveNamesItsTemporaryFileByItsInode()
+{
+    // On either path (the switch VARNEL_TEST_NO_TMPFILE takes the one of a
+    // file system without unnamed files), the whole new file stands beside
+    // its target under the name the start-up tells for the program's own.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("f.xml"));
+    QVERIFY(writeFile(target, "old"));
+    g_temporaries.clear();
+    SetBeforeRenameForTests(&noteTemporary);
+    const auto restore = qScopeGuard([] { SetBeforeRenameForTests(nullptr); });
+
+    QString error;
+    QVERIFY2(SaveWholeFile(target, "new", &error), qPrintable(error));
+    QCOMPARE(g_temporaries.size(), 1);
+    const TemporaryFound found = g_temporaries.first();
+    QCOMPARE(QFileInfo(found.path).absolutePath(), QFileInfo(target).absolutePath());
+    QCOMPARE(QFileInfo(found.path).fileName(),
+             QStringLiteral(".varnel-save-") + QString::number(found.inode));
+    QCOMPARE(found.bytes, QByteArray("new"));
+    QVERIFY(IsSaveTemporaryName(QFileInfo(found.path).fileName()));
+    // The file in place is that very file.
+    struct stat saved = {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &saved), 0);
+    QCOMPARE(quint64(saved.st_ino), found.inode);
 }
 
 void TestToolkitCore::readAllJoinsFilesInOrder()

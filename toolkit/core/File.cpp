@@ -1,11 +1,11 @@
 #include "File.h"
 
+#include "OwnFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -30,18 +30,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcFile, "varnel.toolkit.file")
 
 const QLatin1String kTemporaryPrefix(".varnel-save-");
-constexpr int kTemporaryRandomChars = 6;
-const QLatin1String
-    kTemporaryChars("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 
 std::atomic<FolderSync> g_folderSync{&::fsync};
-
-// Read once: a test run takes one path for all its saves.
-bool unnamedFilesRefused()
-{
-    static const bool refused = qEnvironmentVariableIntValue("VARNEL_TEST_NO_TMPFILE") == 1;
-    return refused;
-}
+std::atomic<BeforeRename> g_beforeRename{nullptr};
 
 FileState stateOfError(int systemError)
 {
@@ -54,15 +45,6 @@ FileState stateOfError(int systemError)
     default:
         return FileState::Unreadable;
     }
-}
-
-QString temporaryName()
-{
-    QString name = kTemporaryPrefix;
-    for (int i = 0; i < kTemporaryRandomChars; ++i)
-        name +=
-            kTemporaryChars.at(QRandomGenerator::global()->bounded(int(kTemporaryChars.size())));
-    return name;
 }
 
 // Where a save of @p path writes: the file a chain of symbolic links leads
@@ -195,19 +177,24 @@ XmlFileProblem OpenDataFile(QFile &file, const QString &path, QString *reason)
     return problem;
 }
 
+QLatin1String SaveTemporaryPrefix()
+{
+    return kTemporaryPrefix;
+}
+
 bool IsSaveTemporaryName(const QString &fileName)
 {
-    if (fileName.size() != kTemporaryPrefix.size() + kTemporaryRandomChars ||
-        !fileName.startsWith(kTemporaryPrefix))
-        return false;
-    const QStringView random = QStringView(fileName).mid(kTemporaryPrefix.size());
-    return std::all_of(random.begin(), random.end(),
-                       [](QChar c) { return kTemporaryChars.contains(c); });
+    return IsOwnFileName(fileName, kTemporaryPrefix);
 }
 
 void SetFolderSyncForTests(FolderSync sync)
 {
     g_folderSync = sync ? sync : &::fsync;
+}
+
+void SetBeforeRenameForTests(BeforeRename stop)
+{
+    g_beforeRename = stop;
 }
 
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error,
@@ -255,32 +242,21 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error,
 
     // Where the file system allows, the new file has no name until it is
     // whole and on the disk: a save cut off before then leaves nothing.
-    // Elsewhere it is made under its temporary name at once.
+    // Elsewhere it is named at once. Either way its name carries its inode
+    // number, by which the start-up tells it from a planner's file.
     for (const bool unnamed : {true, false}) {
-        QByteArray temporary;
-        int fd = -1;
-        if (unnamed) {
-            if (unnamedFilesRefused())
-                continue;
-            fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                        mode);
-            if (fd < 0)
-                continue;
-        } else {
-            for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-                temporary = QFile::encodeName(folder + QLatin1Char('/') + temporaryName());
-                fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-                if (fd < 0 && errno != EEXIST)
-                    return failWith(errno);
-            }
-            if (fd < 0)
-                return failWith(EEXIST);
-        }
+        if (unnamed && UnnamedFilesRefused())
+            continue;
+        OwnFile file = OpenOwnFile(folder, kTemporaryPrefix, mode, unnamed);
+        if (file.fd < 0)
+            return failWith(file.error);
+        // Where the file system made no unnamed file, it is named already.
+        const bool namedAtOpen = !file.path.isEmpty();
         auto discard = [&](int systemError, SaveFailure kind, const QString &why) {
-            if (fd >= 0)
-                ::close(fd);
-            if (!temporary.isEmpty())
-                ::unlink(temporary.constData());
+            if (file.fd >= 0)
+                ::close(file.fd);
+            if (!file.path.isEmpty())
+                ::unlink(file.path.constData());
             return fail(why.isEmpty() ? qt_error_string(systemError) : why,
                         kind != SaveFailure::None ? kind : SaveFailureOf(systemError, path));
         };
@@ -288,49 +264,40 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error,
         // A short write (a full disk, a file-size limit) shows in the size
         // on disk even where no call returned an error.
         int writeError = 0;
-        const bool whole = writeAll(fd, bytes, writeError);
+        const bool whole = writeAll(file.fd, bytes, writeError);
         struct stat written = {};
-        if (!whole || ::fstat(fd, &written) != 0 || written.st_size != bytes.size()) {
+        if (!whole || ::fstat(file.fd, &written) != 0 || written.st_size != bytes.size()) {
             if (writeError != 0)
                 return discard(writeError, SaveFailure::None, QString());
             return discard(0, SaveFailure::NoRoom,
                            QStringLiteral("only part of the file could be written"));
         }
         if (replacing)
-            (void)::fchmod(fd, old.st_mode & 0777);
+            (void)::fchmod(file.fd, old.st_mode & 0777);
         // On the disk before the rename makes it the file: a power cut then
         // finds the old file or the whole new one. A file system that cannot
         // sync says so without any fault of the bytes.
-        if (::fsync(fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT))
+        if (::fsync(file.fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT))
             return discard(errno, SaveFailure::None, QString());
 
-        if (unnamed) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-            bool linked = false;
-            for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
-                temporary = QFile::encodeName(folder + QLatin1Char('/') + temporaryName());
-                linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(),
-                                  AT_SYMLINK_FOLLOW) == 0;
-                if (!linked && errno != EEXIST)
-                    break;
-            }
-            if (!linked) {
-                // No way to name it here (no /proc): written again under a
-                // name of its own.
-                temporary.clear();
-                ::close(fd);
-                continue;
-            }
-        } else {
-            const int closed = ::close(fd);
-            fd = -1;
+        if (namedAtOpen) {
+            // A network share may report a failed write only here.
+            const int closed = ::close(file.fd);
+            file.fd = -1;
             if (closed != 0 && errno != EINTR)
                 return discard(errno, SaveFailure::None, QString());
+        } else if (!NameOwnFile(file, folder, kTemporaryPrefix)) {
+            // No way to name it here (no /proc, or its name is another
+            // file's): written again under a name of its own.
+            ::close(file.fd);
+            continue;
         }
-        if (::rename(temporary.constData(), target.constData()) != 0)
+        if (const BeforeRename stop = g_beforeRename.load())
+            stop(file.path.constData());
+        if (::rename(file.path.constData(), target.constData()) != 0)
             return discard(errno, SaveFailure::None, QString());
-        if (fd >= 0)
-            ::close(fd);
+        if (file.fd >= 0)
+            ::close(file.fd);
         syncFolder(folder);
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"
+#include "OwnFile.h"
 #include "WriteFailure.h"
 #include "XmlFileProblem.h"
 
@@ -57,17 +58,20 @@ KAVRIN_CORE_EXPORT FileState OpenRegularFile(QFile &file, const QString &path);
 KAVRIN_CORE_EXPORT XmlFileProblem OpenDataFile(QFile &file, const QString &path,
                                                QString *reason = nullptr);
 
-/// True for the name of a temporary file that SaveWholeFile() writes beside
-/// its target: a dot, "varnel-save-" and six letters or digits. No planner
-/// names a file so, and no other program writes such a name.
+/// The start of the name of a temporary file that SaveWholeFile() writes
+/// beside its target.
+KAVRIN_CORE_EXPORT QLatin1String SaveTemporaryPrefix();
+
+/// True for a name of the form SaveWholeFile() gives its temporary files, now
+/// (".varnel-save-" and the file's inode number) or in earlier versions
+/// (".varnel-save-" and six letters or digits). A planner may name a copy so:
+/// only IsOwnFile() with SaveTemporaryPrefix() shows that a save made it.
 KAVRIN_CORE_EXPORT bool IsSaveTemporaryName(const QString &fileName);
 
 /// Writes @p bytes as the whole file @p path, or nothing at all: into a new
-/// temporary file beside it (see IsSaveTemporaryName(); its name is of the
-/// same length whatever the target's, so a target of the longest name the
-/// file system takes can be saved), flushed to the disk, then renamed over
-/// the target, and the folder flushed to the disk after the rename, so that
-/// a power cut after a save finds the new file. A target that is a symbolic
+/// temporary file beside it, flushed to the disk, then renamed over the
+/// target, and the folder flushed to the disk after the rename, so that a
+/// power cut after a save finds the new file. A target that is a symbolic
 /// link is written where the link leads; the new file takes the permissions
 /// of the file it replaces. False when the target is there but may not be
 /// written or is no regular file, or when the write fails; @p error then
@@ -76,12 +80,15 @@ KAVRIN_CORE_EXPORT bool IsSaveTemporaryName(const QString &fileName);
 /// rename fails no save (the new file is in place, only not yet sure to
 /// outlast a power cut); it is logged.
 ///
-/// Where the file system allows, the new file has no name until it is whole
-/// (O_TMPFILE); elsewhere (FAT, exFAT, a network share) it is made under its
-/// temporary name at once, and a save cut off then leaves that file, which
-/// the start-up removes. Test switch: the environment variable
-/// VARNEL_TEST_NO_TMPFILE=1, read at the first save, makes every save of the
-/// process take that second path on any file system.
+/// The temporary file is made by OpenOwnFile() (OwnFile.h): where the file
+/// system allows, it has no name until it is whole (O_TMPFILE); elsewhere
+/// (FAT, exFAT, a network share) it is named before a byte is written. Its
+/// name is SaveTemporaryPrefix() and its inode number, which does not grow
+/// with the target's name, so a target of the longest name the file system
+/// takes can be saved; a save cut off after the naming leaves a file that
+/// IsOwnFile() shows to be the program's, which the start-up removes. The
+/// test switch VARNEL_TEST_NO_TMPFILE=1 (see OpenOwnFile()) makes every save
+/// of the process name its file at once on any file system.
 KAVRIN_CORE_EXPORT bool SaveWholeFile(const QString &path, const QByteArray &bytes,
                                       QString *error = nullptr, SaveFailure *failure = nullptr);
 
@@ -92,5 +99,14 @@ using FolderSync = int (*)(int folderFd);
 /// For tests: @p sync flushes the folders of the saves from now on, in place
 /// of fsync(), and is given the open folder; nullptr brings fsync() back.
 KAVRIN_CORE_EXPORT void SetFolderSyncForTests(FolderSync sync);
+
+/// What a save calls, for tests, with the path of its temporary file once
+/// the file is whole and named, just before the rename over the target.
+using BeforeRename = void (*)(const char *temporaryPath);
+
+/// For tests: @p stop is called by every save from now on just before its
+/// rename (a test may end the process there, as a kill would); nullptr calls
+/// nothing.
+KAVRIN_CORE_EXPORT void SetBeforeRenameForTests(BeforeRename stop);
 
 } // namespace KavrinGUIToolkit

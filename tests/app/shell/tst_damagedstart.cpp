@@ -6,6 +6,7 @@
 #include "ProgramInChild.h"
 
 #include <LanaguageManager.h>
+#include <OwnFile.h>
 #include <TaskFolderLock.h>
 #include <Varnel.h>
 
@@ -13,14 +14,27 @@
 #include <QDirIterator>
 #include <QtTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
 
+// What the child is told when every removal of a leftover is to fail, as in
+// a folder it may not change.
+const QString kRemovalsFail = QStringLiteral("--removals-fail");
+
+int refuseRemoval(const char *)
+{
+    errno = EACCES;
+    return -1;
+}
+
 // One start: init(), then, when it passed, the main window as the program
 // shows it, and its end. Every message is answered "OK".
-int runStartChild(char *argv[])
+int runStartChild(int argc, char *argv[])
 {
+    if (ProgramInChild::argumentsOf(argc, argv).contains(kRemovalsFail))
+        KavrinGUIToolkit::SetLeftoverRemovalForTests(&refuseRemoval);
     return ProgramInChild::start(argv, [](kiv::ToolsApplication &, bool started, QTextStream &out) {
         out << "language\t" << kiv::LanaguageManager::GetInstance()->language() << '\n';
         if (started) {
@@ -33,9 +47,10 @@ int runStartChild(char *argv[])
     });
 }
 
-ChildRun startChild(const QString &folder, bool starts)
+ChildRun startChild(const QString &folder, bool starts, const QStringList &arguments = {})
 {
     ProgramInChild start{QStringLiteral("--start-child"), folder};
+    start.arguments = arguments;
     start.setup.expectedExit = starts ? 0 : 1;
     return start.run();
 }
@@ -357,8 +372,9 @@ void TestDamagedStart::leftoversOfAStoppedProgramAreMendedAtStart()
     DataFolder folder(language);
     // A save of Lobby's devices stopped before its rename, a deletion of Yard
     // stopped after the list forgot it, and devices of no task.
-    QVERIFY(ProgramFolder::write(folder.file(QStringLiteral("Task/.varnel-save-QwErTy")),
-                                 kGoodDevices));
+    QVERIFY(!ProgramFolder::writeNamedByInode(folder.file(QStringLiteral("Task")),
+                                              QStringLiteral(".varnel-save-"), kGoodDevices)
+                 .isEmpty());
     QVERIFY(ProgramFolder::write(folder.file(QStringLiteral("Task/Yard.xml.trash")), kGoodDevices));
     QVERIFY(ProgramFolder::write(folder.file(QStringLiteral("Task/.varnel-step")),
                                  "varnel-step 1\nkind delete\nold Yard\nmakes Yard.xml.trash\n"));
@@ -373,7 +389,10 @@ void TestDamagedStart::leftoversOfAStoppedProgramAreMendedAtStart()
     QVERIFY(ProgramFolder::write(folder.file(QStringLiteral("Task/Lobby.xml.orig01")),
                                  kGoodDevices.left(100)));
     QMap<QString, QByteArray> expected = folder.snapshot();
-    expected.remove(QStringLiteral("Task/.varnel-save-QwErTy"));
+    for (const QString &name : expected.keys()) {
+        if (name.startsWith(QLatin1String("Task/.varnel-save-")))
+            expected.remove(name);
+    }
     expected.remove(QStringLiteral("Task/Yard.xml.trash"));
     expected.remove(QStringLiteral("Task/.varnel-step"));
 
@@ -444,43 +463,96 @@ void TestDamagedStart::manyFilesOfOneKindAreNamedInOneMessage()
 
 void TestDamagedStart::temporariesOfStoppedSavesLeaveTheProgramFolder_data()
 {
+    QTest::addColumn<int>("language");
     QTest::addColumn<bool>("anotherHoldsTheFolder");
-    QTest::newRow("a start removes them and nothing of a like name") << false;
-    QTest::newRow("a start refused while another program holds the folder removes nothing") << true;
+    QTest::addColumn<bool>("removalsFail");
+    // %1 the program folder, %2 the files.
+    QTest::addColumn<QString>("kept");
+    // %1 the program folder, %2 the Task folder, %3 the files.
+    QTest::addColumn<QString>("notRemoved");
+
+    const QString kept = QStringLiteral(
+        "Varnel|The files below, in the program folder %1, are named as the program names its "
+        "temporary files, but the program cannot tell that it made them: each may be a copy of "
+        "yours, or be left over from a save or a start that was cut off. The program leaves them "
+        "as they are and never reads them. Move them out of their folder if you do not need "
+        "them.\n\n%2");
+    const QString keptChinese = QStringLiteral(
+        "Varnel|程序文件夹 %1 中的下列文件的名称与本程序的临时文件名称相同，但程序无法确认它们"
+        "是由程序创建的：它们可能是您自己的副本，也可能是某次中断的保存或启动留下的。程序保留"
+        "这些文件原样，也从不读取它们。如果不需要它们，请将其移出所在文件夹。\n\n%2");
+    const QString notRemoved = QStringLiteral(
+        "Varnel|The files below, in the program folder %1, are left over from saves or starts of "
+        "the program that were cut off, but the program could not remove them. The folder %2 "
+        "cannot be written. The program never reads them; remove them by hand.\n\n%3");
+    const QString notRemovedChinese = QStringLiteral(
+        "Varnel|程序文件夹 %1 中的下列文件是本程序中断的保存或启动留下的，但程序无法删除它们。"
+        "无法写入文件夹 %2。程序从不读取它们；请手动删除。\n\n%3");
+    QTest::newRow("a start removes what it made and names the files of like names it keeps")
+        << 0 << false << false << kept << QString();
+    QTest::newRow("the same in Chinese") << 1 << false << false << keptChinese << QString();
+    QTest::newRow("what a start made and cannot remove is named with the reason")
+        << 0 << false << true << kept << notRemoved;
+    QTest::newRow("the same in Chinese") << 1 << false << true << keptChinese << notRemovedChinese;
+    QTest::newRow("a start refused while another program holds the folder removes nothing")
+        << 0 << true << false << QString() << QString();
 }
 
 void TestDamagedStart::temporariesOfStoppedSavesLeaveTheProgramFolder()
 {
+    QFETCH(int, language);
     QFETCH(bool, anotherHoldsTheFolder);
-    DataFolder folder(0);
+    QFETCH(bool, removalsFail);
+    QFETCH(QString, kept);
+    QFETCH(QString, notRemoved);
+    DataFolder folder(language);
     // The filter configuration's first save stopped once its temporary file
-    // had its name, and the probe of a start stopped during it; beside them,
-    // files of like names that this program never makes.
-    const QString temporary = QStringLiteral(".varnel-save-Fc01Zz");
-    const QString probe = QStringLiteral("Task/.write-probe-31337");
-    QVERIFY(ProgramFolder::write(folder.file(temporary), ProgramFolder::readAll(folder.file(
-                                                             QStringLiteral("FilterConfig.xml")))));
-    QVERIFY(ProgramFolder::write(folder.file(probe), QByteArray(4096, '\n')));
+    // had its name, and the probe of a start stopped during it, named as the
+    // program names what it makes.
+    const QString taskFolder = folder.file(QStringLiteral("Task"));
+    const QString temporary = ProgramFolder::writeNamedByInode(
+        folder.root(), QStringLiteral(".varnel-save-"),
+        ProgramFolder::readAll(folder.file(QStringLiteral("FilterConfig.xml"))));
+    const QString probe = ProgramFolder::writeNamedByInode(
+        taskFolder, QStringLiteral(".write-probe-"), QByteArray(4096, '\n'));
+    QVERIFY(!temporary.isEmpty() && !probe.isEmpty());
+    // Beside them, a planner's files named as earlier versions named a
+    // temporary file and a probe, which the program cannot tell for its own,
+    // and files of like names that this program never makes.
+    for (const char *name : {".varnel-save-Fc01Zz", "Task/.write-probe-31337"})
+        QVERIFY(ProgramFolder::write(folder.file(QLatin1String(name)), "a planner's copy"));
     for (const char *name : {".varnel-save-Fc01Z", "varnel-save-Fc01Zz", ".varnel-save-Fc01Zz.xml",
                              "Task/.write-probe-31337.keep"})
         QVERIFY(ProgramFolder::write(folder.file(QLatin1String(name)), "a planner's file"));
     QVERIFY(QDir(folder.root()).mkdir(QStringLiteral(".varnel-save-Dir001")));
     QVERIFY(QFile::link(folder.file(QStringLiteral("Task/notes.txt")),
                         folder.file(QStringLiteral(".varnel-save-Lnk001"))));
-    TaskFolderLock other(folder.file(QStringLiteral("Task")));
+    TaskFolderLock other(taskFolder);
     if (anotherHoldsTheFolder)
         QCOMPARE(other.acquire(), TaskFolderLock::State::Held);
     QMap<QString, QByteArray> expected = folder.snapshot();
-    if (!anotherHoldsTheFolder) {
-        expected.remove(temporary);
-        expected.remove(probe);
+    if (!anotherHoldsTheFolder && !removalsFail) {
+        expected.remove(QDir(folder.root()).relativeFilePath(temporary));
+        expected.remove(QDir(folder.root()).relativeFilePath(probe));
     }
 
-    const ChildRun run = startChild(folder.root(), !anotherHoldsTheFolder);
+    const ChildRun run = startChild(folder.root(), !anotherHoldsTheFolder,
+                                    removalsFail ? QStringList{kRemovalsFail} : QStringList());
     QVERIFY2(run.facts.contains(QStringLiteral("init")), run.log.constData());
-    QCOMPARE(run.messages, anotherHoldsTheFolder
-                               ? QStringList{QStringLiteral("Varnel|Software is already running.")}
-                               : QStringList());
+    QStringList messages;
+    if (anotherHoldsTheFolder)
+        messages << QStringLiteral("Varnel|Software is already running.");
+    if (!kept.isEmpty()) {
+        messages << kept.arg(QDir::toNativeSeparators(folder.root()),
+                             QStringLiteral(".varnel-save-Fc01Zz\nTask/.write-probe-31337"));
+    }
+    if (!notRemoved.isEmpty()) {
+        messages << notRemoved.arg(
+            QDir::toNativeSeparators(folder.root()), QDir::toNativeSeparators(taskFolder),
+            QDir(folder.root()).relativeFilePath(temporary) + QLatin1Char('\n') +
+                QDir(folder.root()).relativeFilePath(probe));
+    }
+    QCOMPARE(run.messages, messages);
     QCOMPARE(folder.snapshot(), expected);
     QVERIFY(QFileInfo(folder.file(QStringLiteral(".varnel-save-Dir001"))).isDir());
     QVERIFY(QFileInfo(folder.file(QStringLiteral(".varnel-save-Lnk001"))).isSymLink());
@@ -529,7 +601,7 @@ void TestDamagedStart::aStepThatCannotBeSettledIsNamedAtStart()
 int main(int argc, char *argv[])
 {
     if (ProgramInChild::isChild(argc, argv, "--start-child"))
-        return runStartChild(argv);
+        return runStartChild(argc, argv);
     QCoreApplication app(argc, argv);
     TestDamagedStart test;
     return QTest::qExec(&test, argc, argv);

@@ -246,6 +246,8 @@ private slots:
     void fullDiskIsToldApartFromAnUnwritableFolder();
     void probeOfAStoppedStartTakesNoRoom_data();
     void probeOfAStoppedStartTakesNoRoom();
+    void theProbeLeavesNothingOnEitherPath_data();
+    void theProbeLeavesNothingOnEitherPath();
 
     void skinLoaderPassesOverOtherFiles_data();
     void skinLoaderPassesOverOtherFiles();
@@ -518,8 +520,12 @@ void TestStartup::probeOfAStoppedStartTakesNoRoom_data()
 {
     QTest::addColumn<QString>("leftover");
     QTest::addColumn<bool>("starts");
+    // "own": named as the program names its probe, by its inode number.
     QTest::newRow("the probe of a start stopped during it goes before the probe")
-        << QStringLiteral(".write-probe-4242") << true;
+        << QStringLiteral("own") << true;
+    QTest::newRow("a planner's file named as an earlier version named its probe stays, and its "
+                  "room stays taken")
+        << QStringLiteral(".write-probe-4242") << false;
     QTest::newRow("a file of a like name is no probe, and its room stays taken")
         << QStringLiteral(".write-probe-4242.keep") << false;
 }
@@ -536,7 +542,9 @@ void TestStartup::probeOfAStoppedStartTakesNoRoom()
     const ChildRun run = startInMountNamespace(
         folder,
         QStringLiteral("mount -t tmpfs -o size=1536k tmpfs \"$0/Task\" || exit 77; "
-                       "head -c 1048576 /dev/zero > \"$0/Task/$1\" || exit 78"),
+                       "head -c 1048576 /dev/zero > \"$0/Task/$1\" || exit 78; "
+                       "if [ \"$1\" = own ]; then mv \"$0/Task/own\" "
+                       "\"$0/Task/.write-probe-$(stat -c %i \"$0/Task/own\")\" || exit 78; fi"),
         leftover, starts ? 0 : 1);
     if (!run.started)
         QSKIP("no unshare on this machine");
@@ -551,6 +559,30 @@ void TestStartup::probeOfAStoppedStartTakesNoRoom()
                                          "full, so no task could be saved. Free some space "
                                          "on it and start the program again.")
                               .arg(QDir::toNativeSeparators(folder.file(QStringLiteral("Task"))))});
+}
+
+void TestStartup::theProbeLeavesNothingOnEitherPath_data()
+{
+    QTest::addColumn<bool>("unnamedRefused");
+    QTest::newRow("where the file system makes unnamed files") << false;
+    QTest::newRow("where it makes none, as FAT, and the probe is named") << true;
+}
+
+void TestStartup::theProbeLeavesNothingOnEitherPath()
+{
+    QFETCH(bool, unnamedRefused);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ChildSetup setup;
+    if (unnamedRefused)
+        setup.environment.insert(QStringLiteral("VARNEL_TEST_NO_TMPFILE"), QStringLiteral("1"));
+    const ChildRun probe = runThisProgram({QStringLiteral("--folder-probe"), dir.path()}, setup);
+    QVERIFY(probe.finished);
+    QCOMPARE(probe.exitCode, 0);
+    QCOMPARE(QString::fromLocal8Bit(probe.output), QString());
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("Task")))
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList());
 }
 
 void TestStartup::skinLoaderPassesOverOtherFiles_data()
