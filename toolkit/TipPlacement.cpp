@@ -81,8 +81,7 @@ struct Field
 {
     const QWidget *widget = nullptr;
     const QAbstractItemView *view = nullptr; // set for a cell
-    QModelIndex cell;
-    QRect rect; // global, the part in sight
+    QRect rect;                              // global, the part in sight
 };
 
 /// The field of @p window whose top-left corner is @p pos, the outermost
@@ -101,9 +100,9 @@ Field fieldIn(const QWidget *window, const QPoint &pos)
             const QPoint local = w->mapFromGlobal(pos);
             const QModelIndex cell = view->indexAt(local);
             if (cell.isValid() && view->visualRect(cell).topLeft() == local)
-                found = {view, view, cell, toGlobal(w, view->visualRect(cell)) & shownRect(w)};
+                found = {view, view, toGlobal(w, view->visualRect(cell)) & shownRect(w)};
         } else if (isInput(w) && w != found.view && w->mapToGlobal(QPoint(0, 0)) == pos) {
-            found = {w, nullptr, QModelIndex(), shownRect(w)};
+            found = {w, nullptr, shownRect(w)};
         }
         if (w == window)
             break;
@@ -170,7 +169,7 @@ void addCellsInSight(const QAbstractItemView *view, const QRect &except, QVector
             const QRect cell = toGlobal(port, view->visualRect(index));
             if (cell == except)
                 continue;
-            for (const QRect &r : seen &cell)
+            for (const QRect &r : seen.intersected(cell))
                 cells.append(r);
         }
         y = qMax(y + 1, rowRect.bottom() + 1);
@@ -278,11 +277,10 @@ QRect justAboveField(const QRect &field, const QSize &size, const QRect &area)
 
 // Where the window has no room for the tip near the field: just above the
 // field on the screen, its left edge on the field's; with no room above,
-// just left of it. Either way the
-// field, below and right of the point, stays in sight while the planner
-// reads. Only a field in the screen's top-left corner leaves no such
-// place: there the tip goes below and right of the point, as Qt's own tips
-// do.
+// just left of it. Either way the field, below and right of the point,
+// stays in sight while the planner reads. Only a field in the screen's
+// top-left corner leaves no such place: there the tip goes below and right
+// of the point, as Qt's own tips do.
 QPoint besideOnScreen(const QPoint &pos, const QSize &size, const QRect &screen)
 {
     const int rightmost = qMax(screen.left(), screen.right() + 1 - size.width());
