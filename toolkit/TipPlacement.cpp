@@ -81,8 +81,7 @@ struct Field
 {
     const QWidget *widget = nullptr;
     const QAbstractItemView *view = nullptr; // set for a cell
-    QModelIndex cell;
-    QRect rect; // global, the part in sight
+    QRect rect;                              // global, the part in sight
 };
 
 /// The field of @p window whose top-left corner is @p pos, the outermost
@@ -101,9 +100,9 @@ Field fieldIn(const QWidget *window, const QPoint &pos)
             const QPoint local = w->mapFromGlobal(pos);
             const QModelIndex cell = view->indexAt(local);
             if (cell.isValid() && view->visualRect(cell).topLeft() == local)
-                found = {view, view, cell, toGlobal(w, view->visualRect(cell)) & shownRect(w)};
+                found = {view, view, toGlobal(w, view->visualRect(cell)) & shownRect(w)};
         } else if (isInput(w) && w != found.view && w->mapToGlobal(QPoint(0, 0)) == pos) {
-            found = {w, nullptr, QModelIndex(), shownRect(w)};
+            found = {w, nullptr, shownRect(w)};
         }
         if (w == window)
             break;
@@ -144,60 +143,82 @@ bool insideAnotherInput(const QWidget *w, const QWidget *window)
     return false;
 }
 
-/// The inputs of the field's window that the tip must leave in sight.
+/// The cells of @p view that take input (edited or ticked) in the rows it
+/// shows, in global coordinates; @p except excluded. Only the rows in
+/// sight are walked: a long list costs no more than a short one.
+void addCellsInSight(const QAbstractItemView *view, const QRect &except, QVector<QRect> &cells)
+{
+    const QWidget *port = view->viewport();
+    const QRect portRect = port->rect();
+    const QRegion seen = seenRegion(port);
+    if (!view->model() || seen.isEmpty())
+        return;
+    int y = portRect.top();
+    while (y <= portRect.bottom()) {
+        const QModelIndex at = view->indexAt(QPoint(portRect.left(), y));
+        if (!at.isValid()) {
+            ++y;
+            continue;
+        }
+        const QRect rowRect = view->visualRect(at);
+        const int columns = view->model()->columnCount(at.parent());
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = at.siblingAtColumn(column);
+            if (!(index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+                continue;
+            const QRect cell = toGlobal(port, view->visualRect(index));
+            if (cell == except)
+                continue;
+            for (const QRect &r : seen.intersected(cell))
+                cells.append(r);
+        }
+        y = qMax(y + 1, rowRect.bottom() + 1);
+    }
+}
+
+/// The inputs of the field's window that the tip must leave in sight. A
+/// disabled field counts: it still shows what it holds. Of an item view
+/// only its scroll bars and the cells that take input count; the rest of it
+/// (a read-only table of results, say) may be covered.
 QVector<QRect> otherInputs(const Field &field)
 {
     const QWidget *window = field.widget->window();
     QVector<QRect> inputs;
-    const auto add = [&](const QRect &r) {
-        if (!r.isEmpty())
-            inputs.append(r);
-    };
     const QList<QWidget *> children = window->findChildren<QWidget *>();
     for (const QWidget *w : children) {
-        if (!isInput(w) || !w->isVisible() || !w->isEnabled() || w->isWindow())
-            continue;
-        // The field and what it is made of are kept clear anyway; a cell's
-        // view counts by its cells, below.
-        if (w == field.widget || field.widget->isAncestorOf(w) || w->isAncestorOf(field.widget))
+        if (!isInput(w) || !w->isVisible() || w->isWindow())
             continue;
         if (insideAnotherInput(w, window))
             continue;
-        for (const QRect &r : seenRegion(w))
-            add(r);
-    }
-    if (!field.view)
-        return inputs;
-
-    const QAbstractItemView *view = field.view;
-    for (const QScrollBar *bar : view->findChildren<QScrollBar *>()) {
-        if (bar->isVisible() && bar->isEnabled())
-            add(shownRect(bar));
-    }
-    const QAbstractItemModel *model = view->model();
-    const QModelIndex root = view->rootIndex();
-    const QRect viewport = shownRect(view->viewport());
-    for (int row = 0; row < model->rowCount(root); ++row) {
-        for (int column = 0; column < model->columnCount(root); ++column) {
-            const QModelIndex index = model->index(row, column, root);
-            const Qt::ItemFlags flags = index.flags();
-            if (index == field.cell || !(flags & Qt::ItemIsEnabled) ||
-                !(flags & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
-                continue;
-            add(toGlobal(view->viewport(), view->visualRect(index)) & viewport);
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(w)) {
+            for (const QScrollBar *bar : view->findChildren<QScrollBar *>()) {
+                for (const QRect &r : seenRegion(bar))
+                    inputs.append(r);
+            }
+            addCellsInSight(view, field.rect, inputs);
+            continue;
         }
+        // The field and what it is made of are kept clear anyway.
+        if (w == field.widget || field.widget->isAncestorOf(w) || w->isAncestorOf(field.widget))
+            continue;
+        for (const QRect &r : seenRegion(w))
+            inputs.append(r);
     }
     return inputs;
 }
 
-/// Beside @p field, inside @p area, over none of @p blocked: the free place
-/// nearest the field, above it before below, right and left of it, and
-/// nearest its top-left corner among equals. Null when there is none.
+/// Beside @p field, inside @p area, over none of @p blocked, and no farther
+/// from the field than a row of tips: the free place nearest the field,
+/// above it before below, right and left of it, and nearest its top-left
+/// corner among equals. A place closer than the gap a tip keeps counts as
+/// that gap, so the order of the sides decides between places that all
+/// touch the field. Null when there is none.
 QRect besideField(const QRect &field, const QSize &size, const QRect &area,
                   const QVector<QRect> &blocked)
 {
     const int w = size.width();
     const int h = size.height();
+    const int row = h + kGap;
     // Every place worth trying lies against an edge of the field, of an
     // input or of the area.
     QVector<int> xs{field.left(), field.right() + 1 - w, field.right() + 1 + kGap};
@@ -216,20 +237,23 @@ QRect besideField(const QRect &field, const QSize &size, const QRect &area,
             const QRect tip(QPoint(x, y), size);
             if (!area.contains(tip) || tip.intersects(field))
                 continue;
-            if (std::any_of(blocked.cbegin(), blocked.cend(),
-                            [&](const QRect &b) { return tip.intersects(b); }))
-                continue;
             const int dx =
                 qMax(0, qMax(field.left() - tip.right() - 1, tip.left() - field.right() - 1));
             const int dy =
                 qMax(0, qMax(field.top() - tip.bottom() - 1, tip.top() - field.bottom() - 1));
+            // Farther off, the tip would stand by another field.
+            if (dx > row || dy > row)
+                continue;
+            if (std::any_of(blocked.cbegin(), blocked.cend(),
+                            [&](const QRect &b) { return tip.intersects(b); }))
+                continue;
             const int side = tip.bottom() < field.top()   ? 0
                              : tip.top() > field.bottom() ? 1
                              : tip.left() > field.right() ? 2
                                                           : 3;
-            const std::tuple<qint64, int, int> rank{qint64(dx) * dx + qint64(dy) * dy, side,
-                                                    qAbs(tip.left() - field.left()) +
-                                                        qAbs(tip.top() - field.top())};
+            const qint64 distance = qMax(qint64(dx) * dx + qint64(dy) * dy, qint64(kGap) * kGap);
+            const std::tuple<qint64, int, int> rank{
+                distance, side, qAbs(tip.left() - field.left()) + qAbs(tip.top() - field.top())};
             if (best.isNull() || rank < bestRank) {
                 best = tip;
                 bestRank = rank;
@@ -239,12 +263,24 @@ QRect besideField(const QRect &field, const QSize &size, const QRect &area,
     return best;
 }
 
-// Where no place in the window is free: just above the field, its left
-// edge on the field's; with no room above, just left of it. Either way the
-// field, below and right of the point, stays in sight while the planner
-// reads. Only a field in the screen's top-left corner leaves no such
-// place: there the tip goes below and right of the point, as Qt's own tips
-// do.
+/// Where a crowded form leaves no free place near the field: just above
+/// it, its left edge on the field's as far as @p area lets it, over the
+/// row above (the tip takes no clicks: they reach that row). Null when
+/// the area has no room above the field.
+QRect justAboveField(const QRect &field, const QSize &size, const QRect &area)
+{
+    const QRect tip(QPoint(qMin(field.left(), area.right() + 1 - size.width()),
+                           field.top() - kGap - size.height()),
+                    size);
+    return area.contains(tip) ? tip : QRect();
+}
+
+// Where the window has no room for the tip near the field: just above the
+// field on the screen, its left edge on the field's; with no room above,
+// just left of it. Either way the field, below and right of the point,
+// stays in sight while the planner reads. Only a field in the screen's
+// top-left corner leaves no such place: there the tip goes below and right
+// of the point, as Qt's own tips do.
 QPoint besideOnScreen(const QPoint &pos, const QSize &size, const QRect &screen)
 {
     const int rightmost = qMax(screen.left(), screen.right() + 1 - size.width());
@@ -278,7 +314,9 @@ QPoint placeTip(const QPoint &pos, const QSize &size, const QWidget *tip)
     }
     const QWidget *window = field.widget->window();
     const QRect area = toGlobal(window, window->rect()) & free;
-    const QRect beside = besideField(field.rect, size, area, otherInputs(field));
+    QRect beside = besideField(field.rect, size, area, otherInputs(field));
+    if (beside.isNull())
+        beside = justAboveField(field.rect, size, area);
     if (!beside.isNull())
         return beside.topLeft();
     return besideOnScreen(pos, size, free);

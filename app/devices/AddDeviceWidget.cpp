@@ -94,13 +94,13 @@ int AddDeviceWidget::deviceClassOfTab(int tab)
     }
 }
 
-ParamModel *AddDeviceWidget::paramModelOfTab(int tab) const
+ParamModel *AddDeviceWidget::paramModelOfTab(int tab)
 {
     buildTree(tab);
     return treeOfTab(tab);
 }
 
-void AddDeviceWidget::buildTree(int tab) const
+void AddDeviceWidget::buildTree(int tab)
 {
     const int index = qBound(int(IpcTab), tab, int(DvrTab));
     if (m_treeBuilt[index])

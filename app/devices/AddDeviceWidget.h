@@ -48,7 +48,7 @@ public:
     /// The filter tree of a tab. Only the front tab's tree is built with
     /// the dialog; another tab's is built when the tab is first chosen, or
     /// when it is asked for here first.
-    ParamModel *paramModelOfTab(int tab) const;
+    ParamModel *paramModelOfTab(int tab);
 
 public slots:
     /// Lists what the device filter makes of the current tab's ticks after
@@ -82,7 +82,7 @@ private:
     void restartTab(int tab);
     void showHint(QWidget *field, const QString &text);
     /// Fills the tree of @p tab from the catalogue unless it is filled.
-    void buildTree(int tab) const;
+    void buildTree(int tab);
     /// The tree of @p tab, filled or not.
     ParamModel *treeOfTab(int tab) const;
 
@@ -96,11 +96,11 @@ private:
     QString m_classNames[3];
     QString m_taskName;
     std::array<QMetaObject::Connection, 3> m_treeConnections;
-    // Built on first use from a const accessor: the trees are filled as
-    // they are first shown or asked for, each from the filter configuration
-    // the dialog read when it opened (kept until every tree is built).
-    mutable std::array<bool, 3> m_treeBuilt = {};
-    mutable std::unique_ptr<FilterConfig> m_filterConfig;
+    // The trees are filled as they are first shown or asked for, each from
+    // the filter configuration the dialog read when it opened (kept until
+    // every tree is built).
+    std::array<bool, 3> m_treeBuilt = {};
+    std::unique_ptr<FilterConfig> m_filterConfig;
 };
 
 } // namespace kiv

@@ -140,15 +140,16 @@ void DeviceListModel::appendRowFor(const DeviceInfo &info, const QString &classN
     type->setData(code, ClassCodeRole);
     type->setData(QVariant::fromValue(info), kEntryRole);
     QList<QStandardItem *> row;
-    constexpr int countLength = limits::digitsOf(limits::kMaxDeviceCount);
-    constexpr int bitRateLength = limits::digitsOf(limits::kMaxBitRate);
+    // Counts and bit rates get editors of any length: a cut number would be
+    // another, plausible one, stored without a word; the whole text reaches
+    // the range checks and a number past them is refused.
     row << type << textItem(info.remark, true, limits::kMaxRemarkLength)
-        << textItem(className, false) << textItem(QString::number(info.count), true, countLength);
+        << textItem(className, false) << textItem(QString::number(info.count), true);
     if (dvr) {
         row << textItem(QString(), false) << textItem(QString(), false);
     } else {
-        row << textItem(QString::number(info.mainStream), true, bitRateLength)
-            << textItem(QString::number(info.subStream), true, bitRateLength);
+        row << textItem(QString::number(info.mainStream), true)
+            << textItem(QString::number(info.subStream), true);
     }
 
     auto *config = new QStandardItem;
@@ -301,15 +302,17 @@ void DeviceListModel::onCurrentIndex(const QModelIndex &index)
 
 QString DeviceListModel::validateCell(const QString &text, int column, int oldCount)
 {
-    const int value = text.toInt(nullptr, 10);
+    int value = 0;
+    // A number too long for an int lies past every range.
+    const bool fits = decimalInt(text, value);
     QString message;
     if (column == CountColumn) {
-        if (!limits::isDeviceCount(value))
+        if (!fits || !limits::isDeviceCount(value))
             message = tr("Device Count Ranges [1~1024]");
-        if (exceedsTaskLimit(value, oldCount))
+        if (fits && exceedsTaskLimit(value, oldCount))
             message = tr("The device number of task ranges[1~1024]");
     } else if (column == MainStreamColumn || column == SubStreamColumn) {
-        if (!limits::isBitRate(value))
+        if (!fits || !limits::isBitRate(value))
             message = tr("The Bit rate is not valid(range 0 or 32k-16384k)");
     }
     return message;
@@ -382,8 +385,9 @@ void DeviceListModel::onItemTextChanged(QStandardItem *item)
     const int row = item->row();
 
     if (column != RemarkColumn) {
-        int number = 0;
-        if (!decimalInt(text, number)) {
+        // What is no number is put back without a word; a number past the
+        // range, however long, is refused with its message.
+        if (text.isEmpty() || !isDigits(text)) {
             restore(item);
             return;
         }

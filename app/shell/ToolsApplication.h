@@ -53,10 +53,13 @@ public:
     /// tell the planner: that the disk is full, or that the folder cannot be
     /// written.
     static QString taskFolderProblem(const QString &programFolder);
+    /// Gives every window the interface font, which sets where their fields
+    /// and tips stand: the font the artwork was drawn for, or what stands
+    /// in for it where it is not installed.
+    static void setDefaultFont();
 
 private:
     void loadConfig();
-    void setDefaultFont();
     void loadSkin();
     void loadStyle();
     void initLocale();

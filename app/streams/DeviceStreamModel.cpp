@@ -138,9 +138,10 @@ void DeviceStreamModel::insertStreamRow(const DevStream &stream, const StreamCho
     }
 
     const QString count = QString::number(stream.streamCount);
+    // The count and the bit rate get editors of any length: a cut number
+    // would be another, plausible one, stored without a word; the whole text
+    // reaches the range checks and a number past them is refused.
     auto *countItem = textItem(count, true);
-    countItem->setData(limits::digitsOf(limits::kMaxStreamCount),
-                       KavrinGUIToolkit::EditMaxLengthRole);
     countItem->setData(count, StoredValueRole);
     items << countItem;
 
@@ -162,7 +163,6 @@ void DeviceStreamModel::insertStreamRow(const DevStream &stream, const StreamCho
 
     const QString rate = QString::number(stream.bitRate);
     auto *bitRate = textItem(rate, true);
-    bitRate->setData(limits::digitsOf(limits::kMaxBitRate), KavrinGUIToolkit::EditMaxLengthRole);
     bitRate->setData(rate, StoredValueRole);
     items << bitRate;
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -44,6 +45,8 @@ private slots:
     void toolTipStandsBesideItsField();
     void toolTipLeavesTheWindowsInputsInSight_data();
     void toolTipLeavesTheWindowsInputsInSight();
+    void toolTipInAFullTableStandsJustAboveItsCell();
+    void toolTipAsksOnlyTheRowsInSight();
     void toolTipAtAPointOfNoFieldStandsThere();
     void baseDialogTitleAndCloseButton();
     void closeButtonShowsACrossAndSaysClose();
@@ -271,13 +274,15 @@ void TestToolkitWidgets::toolTipStandsBesideItsField()
 
 namespace {
 
-enum class TipForm { FieldUnderAField, FieldAtTheRightEdge, TableCell };
+enum class TipForm { FieldUnderAField, FieldAtTheRightEdge, TableCell, TableCellInTheLastRow };
 
 // A small form of the kind the program's dialogs are, with one field whose
-// value is refused. @p field gets the refused field's global rectangle and
-// @p cells the other cells of a table, and the tip is shown for it as a
-// refusal does: at its top-left corner, with no widget.
-std::unique_ptr<QWidget> showRefusal(TipForm kind, QRect &field, QVector<QRect> &cells)
+// value is refused. @p field gets the refused field's global rectangle,
+// @p cells the other cells of a table and @p rowAbove its cells in the row
+// above, and the tip is shown for it as a refusal does: at its top-left
+// corner, with no widget.
+std::unique_ptr<QWidget> showRefusal(TipForm kind, QRect &field, QVector<QRect> &cells,
+                                     QRect &rowAbove)
 {
     auto form = std::make_unique<QWidget>();
     auto *grid = new QGridLayout(form.get());
@@ -307,8 +312,10 @@ std::unique_ptr<QWidget> showRefusal(TipForm kind, QRect &field, QVector<QRect> 
         form->setGeometry(200, 200, 420, 120);
         break;
     }
-    case TipForm::TableCell: {
+    case TipForm::TableCell:
+    case TipForm::TableCellInTheLastRow: {
         // The last column of a table of streams.
+        const int refusedRow = kind == TipForm::TableCell ? 1 : 3;
         auto *table = new QTableWidget(4, 3);
         for (int row = 0; row < 4; ++row) {
             for (int column = 0; column < 3; ++column)
@@ -319,14 +326,17 @@ std::unique_ptr<QWidget> showRefusal(TipForm kind, QRect &field, QVector<QRect> 
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             return form;
-        const QRect cell = table->visualRect(table->model()->index(1, 2));
+        const QRect cell = table->visualRect(table->model()->index(refusedRow, 2));
         field = tipplace::onScreen(table->viewport(), cell);
         corner = field.topLeft();
         for (int row = 0; row < 4; ++row) {
             for (int column = 0; column < 3; ++column) {
-                if (row != 1 || column != 2)
-                    cells << tipplace::onScreen(
-                        table->viewport(), table->visualRect(table->model()->index(row, column)));
+                const QRect rect = tipplace::onScreen(
+                    table->viewport(), table->visualRect(table->model()->index(row, column)));
+                if (row != refusedRow || column != 2)
+                    cells << rect;
+                if (row == refusedRow - 1)
+                    rowAbove |= rect;
             }
         }
         break;
@@ -354,7 +364,8 @@ void TestToolkitWidgets::toolTipLeavesTheWindowsInputsInSight_data()
     QTest::newRow("a count under a model box: the tip covers neither") << TipForm::FieldUnderAField;
     QTest::newRow("a short field at the right edge: the tip stays inside the form")
         << TipForm::FieldAtTheRightEdge;
-    QTest::newRow("a cell of a table: the tip covers no other cell") << TipForm::TableCell;
+    QTest::newRow("a cell of the last row of a table: the tip covers no other cell")
+        << TipForm::TableCellInTheLastRow;
 }
 
 void TestToolkitWidgets::toolTipLeavesTheWindowsInputsInSight()
@@ -362,11 +373,87 @@ void TestToolkitWidgets::toolTipLeavesTheWindowsInputsInSight()
     QFETCH(TipForm, kind);
     QRect field;
     QVector<QRect> cells;
-    const std::unique_ptr<QWidget> form = showRefusal(kind, field, cells);
+    QRect rowAbove;
+    const std::unique_ptr<QWidget> form = showRefusal(kind, field, cells, rowAbove);
     QVERIFY(CToolTip::IsShowing());
     QCOMPARE(CToolTip::LastPosition(), field.topLeft());
     const QString fault = tipplace::misplaced(field, form.get(), cells);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QString far = tipplace::notBeside(field, form.get());
+    QVERIFY2(far.isEmpty(), qPrintable(far));
+}
+
+void TestToolkitWidgets::toolTipInAFullTableStandsJustAboveItsCell()
+{
+    // Every cell of the rows above and below takes input, and the table
+    // fills the form: no place within a row of the cell is free, so the tip
+    // stands just above it, over the row above alone.
+    QRect field;
+    QVector<QRect> cells;
+    QRect rowAbove;
+    const std::unique_ptr<QWidget> form = showRefusal(TipForm::TableCell, field, cells, rowAbove);
+    QVERIFY(CToolTip::IsShowing());
+    const QString fault = tipplace::notBeside(field, form.get(), rowAbove);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QRect tip = tipplace::shownTip()->frameGeometry();
+    QVERIFY2(tip.bottom() < field.top() && field.top() - tip.bottom() <= 3,
+             qPrintable(tipplace::describe(tip)));
+}
+
+namespace {
+
+// A long list of cells that take input, which notes the rows whose cells
+// were asked what they take.
+class LongTable : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 100000;
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 3;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(index.row()) : QVariant();
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        asked.insert(index.row());
+        return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    }
+    mutable QSet<int> asked;
+};
+
+} // namespace
+
+void TestToolkitWidgets::toolTipAsksOnlyTheRowsInSight()
+{
+    QWidget form;
+    auto *grid = new QGridLayout(&form);
+    auto *table = new QTableView;
+    LongTable model;
+    table->setModel(&model);
+    grid->addWidget(table, 0, 0);
+    form.setGeometry(200, 200, 420, 240);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    table->scrollTo(model.index(50000, 0), QAbstractItemView::PositionAtTop);
+    const int first = table->rowAt(0);
+    const int last = table->rowAt(table->viewport()->height() - 1);
+    QCOMPARE(first, 50000);
+    QVERIFY(last > first && last < first + 20);
+    const QRect cell = table->visualRect(model.index(first + 1, 2));
+
+    model.asked.clear();
+    CToolTip::ShowText(table->viewport()->mapToGlobal(cell.topLeft()),
+                       QStringLiteral("The Bit rate is not valid(range 0 or 32k-16384k)"), nullptr);
+    QVERIFY(CToolTip::IsShowing());
+    QVERIFY(!model.asked.isEmpty());
+    for (const int row : std::as_const(model.asked))
+        QVERIFY2(row >= first && row <= last, qPrintable(QString::number(row)));
 }
 
 void TestToolkitWidgets::toolTipAtAPointOfNoFieldStandsThere()

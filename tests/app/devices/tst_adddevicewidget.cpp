@@ -611,6 +611,10 @@ void TestAddDeviceWidget::confirmChecks_data()
     QTest::addColumn<int>("inTask");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("field");
+    // The inputs of the row above the field that the tip may cover: none
+    // is free within a row of a custom bit-rate field, so its tip stands
+    // just above it.
+    QTest::addColumn<QStringList>("rowAbove");
 
     const QString type = QStringLiteral("KC-B21");
     const QString none;
@@ -619,52 +623,58 @@ void TestAddDeviceWidget::confirmChecks_data()
     const QString task = QStringLiteral("The device number of task ranges[1~1024]");
 
     QTest::newRow("a chosen type and count 1 are accepted")
-        << type << QStringLiteral("1") << none << none << 0 << none << none;
+        << type << QStringLiteral("1") << none << none << 0 << none << none << QStringList();
     QTest::newRow("no device type is refused")
         << QString() << QStringLiteral("1") << none << none << 0
-        << QStringLiteral("The device type is not valid") << QStringLiteral("edtDevType");
+        << QStringLiteral("The device type is not valid") << QStringLiteral("edtDevType")
+        << QStringList();
     QTest::newRow("an empty count is refused")
         << type << QString() << none << none << 0
-        << QStringLiteral("The device number cannot be empty") << QStringLiteral("edtDevCount");
-    QTest::newRow("a count of 0 is refused") << type << QStringLiteral("0") << none << none << 0
-                                             << range << QStringLiteral("edtDevCount");
+        << QStringLiteral("The device number cannot be empty") << QStringLiteral("edtDevCount")
+        << QStringList();
+    QTest::newRow("a count of 0 is refused")
+        << type << QStringLiteral("0") << none << none << 0 << range
+        << QStringLiteral("edtDevCount") << QStringList();
     QTest::newRow("1025 is refused by the count range, not the task total")
         << type << QStringLiteral("1025") << none << none << 0 << range
-        << QStringLiteral("edtDevCount");
+        << QStringLiteral("edtDevCount") << QStringList();
     QTest::newRow("a count that is not a number is refused")
         << type << QStringLiteral("1e3") << none << none << 0 << range
-        << QStringLiteral("edtDevCount");
+        << QStringLiteral("edtDevCount") << QStringList();
     QTest::newRow("a count too long for a number is refused")
         << type << QStringLiteral("99999999999999999999") << none << none << 0 << range
-        << QStringLiteral("edtDevCount");
+        << QStringLiteral("edtDevCount") << QStringList();
     QTest::newRow("1024 in an empty task is accepted")
-        << type << QStringLiteral("1024") << none << none << 0 << none << none;
+        << type << QStringLiteral("1024") << none << none << 0 << none << none << QStringList();
     QTest::newRow("a task of 1000 devices takes 24 more")
-        << type << QStringLiteral("24") << none << none << 1000 << none << none;
+        << type << QStringLiteral("24") << none << none << 1000 << none << none << QStringList();
     QTest::newRow("a task of 1000 devices refuses 25")
         << type << QStringLiteral("25") << none << none << 1000 << task
-        << QStringLiteral("edtDevCount");
+        << QStringLiteral("edtDevCount") << QStringList();
     QTest::newRow("custom main bit rate 31 is refused")
         << type << QStringLiteral("1") << QStringLiteral("31") << none << 0 << bitRate
-        << QStringLiteral("edtMainStream");
+        << QStringLiteral("edtMainStream") << QStringList{QStringLiteral("edtDevCount")};
     QTest::newRow("custom main bit rate 32 is accepted")
-        << type << QStringLiteral("1") << QStringLiteral("32") << none << 0 << none << none;
+        << type << QStringLiteral("1") << QStringLiteral("32") << none << 0 << none << none
+        << QStringList();
     QTest::newRow("custom main bit rate 16384 is accepted")
-        << type << QStringLiteral("1") << QStringLiteral("16384") << none << 0 << none << none;
+        << type << QStringLiteral("1") << QStringLiteral("16384") << none << 0 << none << none
+        << QStringList();
     QTest::newRow("custom main bit rate 16385 is refused")
         << type << QStringLiteral("1") << QStringLiteral("16385") << none << 0 << bitRate
-        << QStringLiteral("edtMainStream");
+        << QStringLiteral("edtMainStream") << QStringList{QStringLiteral("edtDevCount")};
     QTest::newRow("a custom bit rate too long for a number is refused, not taken as 0")
         << type << QStringLiteral("1") << QStringLiteral("99999999999999999999") << none << 0
-        << bitRate << QStringLiteral("edtMainStream");
+        << bitRate << QStringLiteral("edtMainStream") << QStringList{QStringLiteral("edtDevCount")};
     QTest::newRow("an empty custom field counts as 0")
-        << type << QStringLiteral("1") << QStringLiteral("") << none << 0 << none << none;
+        << type << QStringLiteral("1") << QStringLiteral("") << none << 0 << none << none
+        << QStringList();
     QTest::newRow("custom sub bit rate 1 is refused at its own field")
         << type << QStringLiteral("1") << none << QStringLiteral("1") << 0 << bitRate
-        << QStringLiteral("edtSubStream");
+        << QStringLiteral("edtSubStream") << QStringList{QStringLiteral("combMainStream")};
     QTest::newRow("bit rates are checked before the type")
         << QString() << QString() << QStringLiteral("20") << none << 0 << bitRate
-        << QStringLiteral("edtMainStream");
+        << QStringLiteral("edtMainStream") << QStringList{QStringLiteral("edtDevCount")};
 }
 
 void TestAddDeviceWidget::confirmChecks()
@@ -676,6 +686,7 @@ void TestAddDeviceWidget::confirmChecks()
     QFETCH(int, inTask);
     QFETCH(QString, hint);
     QFETCH(QString, field);
+    QFETCH(QStringList, rowAbove);
 
     if (inTask > 0)
         QVERIFY(writeTask(inTask));
@@ -711,8 +722,12 @@ void TestAddDeviceWidget::confirmChecks()
     auto *at = dialog.findChild<QWidget *>(field);
     QVERIFY(at);
     QCOMPARE(CToolTip::LastPosition(), at->mapToGlobal(QPoint(0, 0)));
-    // Beside the field, inside the dialog, over no other field.
-    const QString fault = tipplace::misplaced(tipplace::onScreen(at), &dialog);
+    // Beside the field, inside the dialog, over no other field but those of
+    // the row above where a form leaves no free place near the field.
+    QRect mayCover;
+    for (const QString &name : std::as_const(rowAbove))
+        mayCover |= tipplace::onScreen(dialog.findChild<QWidget *>(name));
+    const QString fault = tipplace::notBeside(tipplace::onScreen(at), &dialog, mayCover);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // A refused confirmation leaves the task as it was.
     qint64 total = 0;

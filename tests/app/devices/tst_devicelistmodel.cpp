@@ -2,8 +2,8 @@
 #include <DeviceListWidget.h>
 
 #include "AppCatalogue.h"
-#include "ProgramFolder.h"
 #include "FailingSaves.h"
+#include "ProgramFolder.h"
 
 #include <ItemDataRole.h>
 #include <TaskDeviceFile.h>
@@ -215,10 +215,12 @@ void TestDeviceListModel::dvrRowsHaveNoBitRatesAndNoAccessoryIcon()
     QCOMPARE(model.index(1, 6).data(Qt::ToolTipRole).toString(),
              QStringLiteral("Stream/Record Schedule/Ingredient"));
     QVERIFY(model.index(1, 7).data(KavrinGUIToolkit::SecondIconRole).isValid());
-    // Editor lengths: remark 32, count 4, bit rates 5.
+    // Editor lengths: remark 32; counts and bit rates none, so that a number
+    // typed past the range reaches the checks whole.
     QCOMPARE(model.index(1, 1).data(KavrinGUIToolkit::EditMaxLengthRole).toInt(), 32);
-    QCOMPARE(model.index(1, 3).data(KavrinGUIToolkit::EditMaxLengthRole).toInt(), 4);
-    QCOMPARE(model.index(1, 5).data(KavrinGUIToolkit::EditMaxLengthRole).toInt(), 5);
+    QVERIFY(!model.index(1, 3).data(KavrinGUIToolkit::EditMaxLengthRole).isValid());
+    QVERIFY(!model.index(1, 4).data(KavrinGUIToolkit::EditMaxLengthRole).isValid());
+    QVERIFY(!model.index(1, 5).data(KavrinGUIToolkit::EditMaxLengthRole).isValid());
     QVERIFY(!(flagsOf(1, 0) & Qt::ItemIsEditable));
     QVERIFY(!(flagsOf(1, 2) & Qt::ItemIsEditable));
 }
@@ -244,6 +246,8 @@ void TestDeviceListModel::cellEdits_data()
         << 3 << QStringLiteral("1025") << QStringLiteral("2") << task << false;
     QTest::newRow("a count lifting the task total over 1024")
         << 3 << QStringLiteral("1000") << QStringLiteral("2") << task << false;
+    QTest::newRow("a count too long for a number is out of range, not put back silently")
+        << 3 << QStringLiteral("99999999999") << QStringLiteral("2") << range << false;
     QTest::newRow("letters are put back silently")
         << 3 << QStringLiteral("abc") << QStringLiteral("2") << QString() << false;
     QTest::newRow("an empty count is put back silently")
@@ -260,6 +264,8 @@ void TestDeviceListModel::cellEdits_data()
         << 5 << QStringLiteral("16384") << QStringLiteral("16384") << QString() << true;
     QTest::newRow("sub stream 16385 is refused")
         << 5 << QStringLiteral("16385") << QStringLiteral("512") << rate << false;
+    QTest::newRow("a bit rate too long for a number is refused, not taken as 0")
+        << 4 << QStringLiteral("99999999999") << QStringLiteral("2048") << rate << false;
     QTest::newRow("any remark is stored") << 1 << QStringLiteral("east wall <b>")
                                           << QStringLiteral("east wall <b>") << QString() << true;
     QTest::newRow("an empty remark is stored") << 1 << QString() << QString() << QString() << true;

@@ -488,11 +488,12 @@ void TestDeviceStreamModel::loadingShowsTheStoredStreams()
     QCOMPARE(cell(model, 2, DeviceStreamModel::StreamCountColumn), QStringLiteral("99999"));
     QCOMPARE(cell(model, 2, DeviceStreamModel::BitRateColumn), QStringLiteral("16384"));
     const QModelIndex count = model.index(0, DeviceStreamModel::StreamCountColumn);
-    QCOMPARE(count.data(KavrinGUIToolkit::EditMaxLengthRole).toInt(), 5);
-    QCOMPARE(model.index(0, DeviceStreamModel::BitRateColumn)
+    // No editor length: a number typed past the range reaches the checks
+    // whole.
+    QVERIFY(!count.data(KavrinGUIToolkit::EditMaxLengthRole).isValid());
+    QVERIFY(!model.index(0, DeviceStreamModel::BitRateColumn)
                  .data(KavrinGUIToolkit::EditMaxLengthRole)
-                 .toInt(),
-             5);
+                 .isValid());
     QVERIFY(model.flags(count) & Qt::ItemIsEditable);
     QVERIFY(!(model.flags(model.index(0, DeviceStreamModel::IndexColumn)) & Qt::ItemIsEditable));
     QVERIFY(model.flags(model.index(0, DeviceStreamModel::RecordColumn)) & Qt::ItemIsUserCheckable);

@@ -338,7 +338,7 @@ void TestDeviceStreamWidget::typedBitRateIsStoredOnEnter()
     QLineEdit *editor =
         typeInto(*m_panel, 1, DeviceStreamModel::BitRateColumn, QStringLiteral("2048"));
     QVERIFY(editor);
-    QCOMPARE(editor->maxLength(), 5);
+    QCOMPARE(editor->text(), QStringLiteral("2048"));
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(cell(*m_panel, 1, DeviceStreamModel::BitRateColumn), QStringLiteral("2048"));
     QCOMPARE(StreamFixture::storedStreams(kTask, 0).value(1).bitRate, 2048);
