@@ -2,6 +2,7 @@
 
 #include "CoreLogging.h"
 #include "TaskDeviceFile.h"
+#include "TaskFolderLock.h"
 #include "TaskListFile.h"
 #include "TaskName.h"
 #include "XmlDataFile.h"
@@ -234,7 +235,7 @@ QString TaskFolder::probeFileName(qint64 pid)
 
 QString TaskFolder::lockFileName()
 {
-    return QStringLiteral(".Varnel.lock");
+    return TaskFolderLock::fileName();
 }
 
 QString TaskFolder::stepRecordPath()
@@ -294,6 +295,24 @@ bool TaskFolderStep::fromBytes(const QByteArray &bytes, TaskFolderStep &step)
     return true;
 }
 
+QString TaskFolder::changeProblem()
+{
+    return TaskFolderLock::changeProblem(path());
+}
+
+bool TaskFolder::mayChange(const QString &path)
+{
+    const QString problem = TaskFolderLock::changeProblem(path);
+    if (!problem.isEmpty())
+        qCDebug(lcCore).noquote() << "not changed:" << path << ":" << problem;
+    return problem.isEmpty();
+}
+
+bool TaskFolder::removeFile(const QString &path)
+{
+    return mayChange(path) && QFile::remove(path);
+}
+
 QString TaskFolder::recordedStepProblem()
 {
     const QString record = stepRecordPath();
@@ -311,6 +330,11 @@ QString TaskFolder::recordedStepProblem()
 
 bool TaskFolder::beginStep(const TaskFolderStep &step, QString *reason)
 {
+    if (const QString problem = changeProblem(); !problem.isEmpty()) {
+        if (reason)
+            *reason = problem;
+        return false;
+    }
     if (const QString problem = recordedStepProblem(); !problem.isEmpty()) {
         if (reason)
             *reason = problem;
@@ -329,7 +353,7 @@ bool TaskFolder::beginStep(const TaskFolderStep &step, QString *reason)
 
 bool TaskFolder::endStep()
 {
-    if (QFile::remove(stepRecordPath()))
+    if (removeFile(stepRecordPath()))
         return true;
     qCDebug(lcCore) << "cannot remove the record of a finished step";
     return false;
@@ -337,7 +361,7 @@ bool TaskFolder::endStep()
 
 bool TaskFolder::addName(const QString &from, const QString &to)
 {
-    if (QFileInfo::exists(to) || !QFileInfo(from).isFile())
+    if (QFileInfo::exists(to) || !QFileInfo(from).isFile() || !mayChange(to))
         return false;
 #ifdef Q_OS_UNIX
     static const bool noHardLinks = qEnvironmentVariableIntValue("VARNEL_TEST_NO_HARD_LINKS") == 1;
@@ -358,7 +382,7 @@ bool TaskFolder::addName(const QString &from, const QString &to)
 
 bool TaskFolder::moveFile(const QString &from, const QString &to)
 {
-    if (!QFileInfo(from).isFile())
+    if (!QFileInfo(from).isFile() || !mayChange(from) || !mayChange(to))
         return false;
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
@@ -399,7 +423,7 @@ bool TaskFolder::mayBeOneFile(const QString &a, const QString &b)
 
 bool TaskFolder::renameCase(const QString &from, const QString &to)
 {
-    if (!differOnlyInCase(from, to) || !QFileInfo(from).isFile())
+    if (!differOnlyInCase(from, to) || !QFileInfo(from).isFile() || !mayChange(from))
         return false;
     if (sameFile(from, to)) {
         // A disk that ignores letter case takes the new spelling, or keeps
@@ -424,6 +448,8 @@ TaskFolderRepair TaskFolder::open()
 {
     TaskFolderRepair repair;
     const QDir folder(path());
+    if (!mayChange(folder.path()))
+        return repair;
 
     // Without a list, whose files are which cannot be told: a list that is
     // missing or empty is made anew, and the device files are left as they

@@ -26,15 +26,18 @@ public:
     /// the start: another instance on this program folder (its machine
     /// named when that is another one), a small screen the planner declines,
     /// a catalogue that cannot be read or lacks a table or column its
-    /// look-ups read, or a task folder that cannot be written. Before the
+    /// look-ups read, a task folder that cannot be written, or one in which
+    /// no lock can be made (then no repair runs without it). Before the
     /// task folder is probed, a start that holds it removes the probes of
     /// starts that were stopped from it, and the temporary files of stopped
     /// saves from the program folder (the task folder's go with its repair).
     /// Then each damaged data file (settings, parameter codes, filter
     /// configuration, task list) is named once, the device files of no task
     /// and the files named as earlier versions' temporary files in one
-    /// message for each kind, and the start goes on without them. False
-    /// means that the program must not start.
+    /// message for each kind, and the start goes on without them. From then
+    /// on, the planner is told once when another program takes the task
+    /// folder over, and when its lock cannot be marked as alive. False means
+    /// that the program must not start.
     bool init();
 
     /// Drops application-font changes, shows the current text of a widget
@@ -62,6 +65,8 @@ private:
     bool checkResolution();
     bool checkProgramFolder();
     void tellDamagedDataFiles(const TaskFolderRepair &repair);
+    void tellFolderTakenOver();
+    void tellLockNotMarked(const QString &reason);
     ISkinPlugin *loadSkinPlugin(const QString &name, const QString &folder);
 };
 
