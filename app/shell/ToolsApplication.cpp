@@ -184,8 +184,8 @@ bool ToolsApplication::init()
                 .arg(QDir::toNativeSeparators(TaskFolder::path()), folderLock()->errorString()));
         return false;
     }
-    // Queued: a change that finds the folder taken over tells its own
-    // reason first.
+    // Queued, and after any message open then (followsOpenMessage()): a
+    // change that finds the folder taken over tells its own reason first.
     connect(folderLock(), &TaskFolderLock::takenOver, this,
             &ToolsApplication::tellFolderTakenOver, Qt::QueuedConnection);
     connect(folderLock(), &TaskFolderLock::notMarked, this, &ToolsApplication::tellLockNotMarked,
@@ -459,8 +459,20 @@ void ToolsApplication::tellDamagedDataFiles(const TaskFolderRepair &repair)
         KavrinGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Varnel"), message);
 }
 
+bool ToolsApplication::followsOpenMessage(const std::function<void()> &tell)
+{
+    auto *open = qobject_cast<KavrinGUIToolkit::CWarningDlg *>(QApplication::activeModalWidget());
+    if (!open)
+        return false;
+    connect(open, &QDialog::finished, this, tell,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return true;
+}
+
 void ToolsApplication::tellFolderTakenOver()
 {
+    if (followsOpenMessage([this] { tellFolderTakenOver(); }))
+        return;
     const TaskFolderLock *lock = folderLock();
     const KavrinGUIToolkit::LockOwner owner = lock->takenBy();
     const QString folder = QDir::toNativeSeparators(lock->folder());
@@ -488,6 +500,8 @@ void ToolsApplication::tellFolderTakenOver()
 
 void ToolsApplication::tellLockNotMarked(const QString &reason)
 {
+    if (followsOpenMessage([this, reason] { tellLockNotMarked(reason); }))
+        return;
     const TaskFolderLock *lock = folderLock();
     const auto minutes =
         std::chrono::duration_cast<std::chrono::minutes>(lock->timing().staleAge);

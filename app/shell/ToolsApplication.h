@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 class ISkinPlugin;
 struct TaskFolderRepair;
 
@@ -67,6 +69,9 @@ private:
     void tellDamagedDataFiles(const TaskFolderRepair &repair);
     void tellFolderTakenOver();
     void tellLockNotMarked(const QString &reason);
+    // True when a message is open, after which @p tell is called: a message
+    // of the program's own is shown after it rather than over it.
+    bool followsOpenMessage(const std::function<void()> &tell);
     ISkinPlugin *loadSkinPlugin(const QString &name, const QString &folder);
 };
 

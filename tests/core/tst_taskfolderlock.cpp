@@ -194,7 +194,7 @@ void TestTaskFolderLock::startsTakingOverOneStaleLockLeaveOneHolder()
     // round after round: a take-over that removes the file another just
     // made would leave two holders now and then.
     constexpr int kStarts = 8;
-    constexpr int kRounds = 300;
+    constexpr int kRounds = 400;
     std::vector<std::unique_ptr<QProcess>> starts;
     const auto endStarts = qScopeGuard([&starts] {
         for (const auto &start : starts) {

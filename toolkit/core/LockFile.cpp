@@ -33,14 +33,11 @@ enum class Reading {
 };
 
 // Whom the lock file at @p path names, through @p lock, a QLockFile on it.
-Reading readOwner(const QLockFile &lock, const QString &path, LockOwner &owner,
-                  QString *error = nullptr)
+Reading readOwner(const QLockFile &lock, const QString &path, LockOwner &owner)
 {
     owner = LockOwner();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
         return QFileInfo::exists(path) || QFileInfo(path).isSymLink() ? Reading::Unreadable
                                                                        : Reading::Missing;
     }
@@ -104,10 +101,7 @@ CLockFile::CLockFile(const QString &path, const LockTiming &timing, QObject *par
 
 CLockFile::~CLockFile()
 {
-    if (!m_lock || !m_lock->isLocked())
-        return;
-    LockOwner owner;
-    if (m_lost || readOwner(*m_lock, m_path, owner) != Reading::Read || !isThisProcess(owner))
+    if (m_lock && m_lock->isLocked() && (m_lost || read(nullptr) != Check::Held))
         keepUntilExit(std::move(m_lock));
 }
 
@@ -191,10 +185,15 @@ CLockFile::State CLockFile::hold(std::unique_ptr<QLockFile> lock)
     // moment between another start making it and that start locking it: the
     // one whose file is at the path holds the lock.
     LockOwner owner;
-    if (readOwner(*lock, m_path, owner) != Reading::Read || !isThisProcess(owner)) {
+    QFile file(m_path);
+    if (readOwner(*lock, m_path, owner) != Reading::Read || !isThisProcess(owner) ||
+        !file.open(QIODevice::ReadOnly)) {
         keepUntilExit(std::move(lock));
         return heldElsewhere(owner);
     }
+    // The lock file never changes its lines while it is held: the file is
+    // this object's for as long as it holds them.
+    m_lines = file.read(kLockFileBytes + 1);
     m_lock = std::move(lock);
     m_lost = false;
     m_takenBy = LockOwner();
@@ -226,25 +225,30 @@ CLockFile::State CLockFile::unavailable(const QString &reason)
 
 CLockFile::Check CLockFile::read(QString *error)
 {
-    LockOwner owner;
-    switch (readOwner(*m_lock, m_path, owner, error)) {
-    case Reading::Read:
-        if (isThisProcess(owner))
+    QFile file(m_path);
+    if (file.open(QIODevice::ReadOnly)) {
+        // Whatever else the file holds now, another program made it; which
+        // one is read only then.
+        if (file.read(kLockFileBytes + 1) == m_lines)
             return Check::Held;
-        m_takenBy = owner;
+        file.close();
+        readOwner(*m_lock, m_path, m_takenBy);
         return Check::Lost;
-    case Reading::Missing:
-        // A take-over begins by removing the file. A folder that cannot be
-        // reached (a share away, a memory stick pulled out) shows no file
-        // either, and no folder.
-        if (QFileInfo(QFileInfo(m_path).absolutePath()).isDir())
-            return Check::Lost;
-        if (error)
-            *error = tr("its folder cannot be reached");
-        return Check::Unreachable;
-    case Reading::Unreadable:
-        break;
     }
+    if (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink()) {
+        if (error)
+            *error = file.errorString();
+        return Check::Unreachable;
+    }
+    // A take-over begins by removing the file. A folder that cannot be
+    // reached (a share away, a memory stick pulled out) shows no file
+    // either, and no folder.
+    if (QFileInfo(QFileInfo(m_path).absolutePath()).isDir()) {
+        m_takenBy = LockOwner();
+        return Check::Lost;
+    }
+    if (error)
+        *error = tr("its folder cannot be reached");
     return Check::Unreachable;
 }
 

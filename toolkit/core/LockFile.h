@@ -93,8 +93,9 @@ public:
     /// True from acquire() giving Held until the lock is found lost.
     bool isHeld() const;
     /// Reads the file to learn whether this object still holds the lock:
-    /// some hundred bytes, cheap enough before each change of what the lock
-    /// keeps.
+    /// held while it has the lines it had when this object took it, some
+    /// hundred bytes, cheap enough to read before each change of what the
+    /// lock keeps.
     Check check();
     /// Once the lock is lost: whom the file named when that was found;
     /// nobody when it was gone or named nobody.
@@ -131,6 +132,8 @@ private:
     QString m_error;
     LockOwner m_takenBy;
     std::unique_ptr<QLockFile> m_lock;
+    // The lines of the file while this object holds it.
+    QByteArray m_lines;
     QTimer *m_refresh = nullptr;
     bool m_lost = false;
     bool m_refreshFailed = false;
