@@ -87,8 +87,9 @@ QString TaskFolderLock::changeProblem(const QString &path)
     {
         const QMutexLocker locker(&heldMutex);
         const auto &held = heldLocks();
-        const auto found = std::find_if(held.cbegin(), held.cend(),
-                                        [&path](const TaskFolderLock *l) { return l->keeps(path); });
+        const auto found =
+            std::find_if(held.cbegin(), held.cend(),
+                         [&path](const TaskFolderLock *l) { return l->keeps(path); });
         if (found == held.cend())
             return QString();
         lock = *found;

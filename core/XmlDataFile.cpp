@@ -299,8 +299,8 @@ bool XmlDataFile::open()
     QString createRefused;
     m_open = openXmlDataFile(m_root, m_path, m_rootTag, &m_problem, &createFailure, m_scan,
                              &createRefused);
-    m_lastError = createRefused.isEmpty() ? openFailureText(m_problem, createFailure, m_path)
-                                          : createRefused;
+    m_lastError =
+        createRefused.isEmpty() ? openFailureText(m_problem, createFailure, m_path) : createRefused;
     if (!m_open)
         KeptDocuments::instance().drop(m_path, m_loan);
     return m_open;
@@ -345,7 +345,8 @@ bool XmlDataFile::close()
         m_loan = 0;
         m_saveFailed = true;
         m_lastError = refused.isEmpty() ? saveFailureText(failure, m_path) : refused;
-        qCDebug(lcCore) << "cannot write" << m_path << ":" << (refused.isEmpty() ? detail : refused);
+        qCDebug(lcCore) << "cannot write" << m_path << ":"
+                        << (refused.isEmpty() ? detail : refused);
         return false;
     }
     m_lastError.clear();

@@ -144,8 +144,8 @@ bool ToolsApplication::init()
         const QString machine = runningOn();
         if (!machine.isEmpty()) {
             // As long as the lock that found it held waits for that computer.
-            const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(
-                folderLock()->timing().staleAge);
+            const auto minutes =
+                std::chrono::duration_cast<std::chrono::minutes>(folderLock()->timing().staleAge);
             text += QLatin1Char(' ') +
                     tr("It runs on the computer %1, which uses the same program folder: close it "
                        "there. If that computer was switched off or lost its connection, the "
@@ -186,8 +186,8 @@ bool ToolsApplication::init()
     }
     // Queued, and after any message open then (followsOpenMessage()): a
     // change that finds the folder taken over tells its own reason first.
-    connect(folderLock(), &TaskFolderLock::takenOver, this,
-            &ToolsApplication::tellFolderTakenOver, Qt::QueuedConnection);
+    connect(folderLock(), &TaskFolderLock::takenOver, this, &ToolsApplication::tellFolderTakenOver,
+            Qt::QueuedConnection);
     connect(folderLock(), &TaskFolderLock::notMarked, this, &ToolsApplication::tellLockNotMarked,
             Qt::QueuedConnection);
     // Before any task is read: what a program stopped in the middle of a
@@ -503,8 +503,7 @@ void ToolsApplication::tellLockNotMarked(const QString &reason)
     if (followsOpenMessage([this, reason] { tellLockNotMarked(reason); }))
         return;
     const TaskFolderLock *lock = folderLock();
-    const auto minutes =
-        std::chrono::duration_cast<std::chrono::minutes>(lock->timing().staleAge);
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(lock->timing().staleAge);
     KavrinGUIToolkit::CWarningDlg::ShowMessageInfo(
         tr("Varnel"),
         tr("The lock file %1 of the task folder cannot be marked as alive (%2): the folder may be "

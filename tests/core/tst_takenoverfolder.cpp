@@ -146,8 +146,8 @@ bool change(const QString &what, QString &reason)
         return TaskEntries::setNameRemark(task(QStringLiteral("Lobby"), QStringLiteral("east")), 0,
                                           QStringLiteral("Lobby"), &reason);
     if (what == QLatin1String("a task's name"))
-        return TaskEntries::setNameRemark(task(QStringLiteral("Foyer")), 0,
-                                          QStringLiteral("Lobby"), &reason);
+        return TaskEntries::setNameRemark(task(QStringLiteral("Foyer")), 0, QStringLiteral("Lobby"),
+                                          &reason);
     if (what == QLatin1String("a task's deletion"))
         return TaskEntries::removeAt(0, QStringLiteral("Lobby"), &reason);
     if (what == QLatin1String("a device file's move"))
@@ -177,7 +177,8 @@ public:
         m_process.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("--other-program"), programFolder,
                          edits ? QStringLiteral("edits") : QStringLiteral("holds")});
-        return m_process.waitForStarted(10000) && told() == "held" && (!edits || told() == "edited");
+        return m_process.waitForStarted(10000) && told() == "held" &&
+               (!edits || told() == "edited");
     }
     qint64 pid() const { return m_process.processId(); }
     ~OtherProgram()
@@ -288,7 +289,8 @@ void TestTakenOverFolder::theReasonNamesWhoTookTheFolder_data()
     // {folder} the Task folder, {lock} its lock file, {pid} the new owner
     QTest::addColumn<QString>("reason");
     const QString removed = QStringLiteral(
-        "Nothing was changed: the lock file {lock}, which kept the Task folder to this program, was "
+        "Nothing was changed: the lock file {lock}, which kept the Task folder to this program, "
+        "was "
         "removed or replaced, so this program changes nothing more in the folder. Close this "
         "program and start it again.");
     QTest::newRow("a program of another machine")
@@ -350,7 +352,8 @@ void TestTakenOverFolder::anEditOfTheProgramThatLostTheFolderLandsNowhere()
     OtherProgram b;
     QVERIFY(b.start(m_folder->root(), true));
     QCOMPARE(storedDevices(QStringLiteral("Lobby")), QStringLiteral("desk 2, lift 33"));
-    const QByteArray edited = ProgramFolder::readAll(TaskDeviceFile::filePath(QStringLiteral("Lobby")));
+    const QByteArray edited =
+        ProgramFolder::readAll(TaskDeviceFile::filePath(QStringLiteral("Lobby")));
 
     TaskDeviceFile lobby(QStringLiteral("Lobby"));
     QVERIFY(lobby.setCount(55, 1));

@@ -292,7 +292,7 @@ void TestTaskFolderLock::aLockTakenOverFromTheHolderIsLeftToItsNewOwner()
 void TestTaskFolderLock::aFolderThatTakesNoLockIsLeftToTheFolderCheck_data()
 {
     QTest::addColumn<bool>("fileForFolder"); // else a folder where the lock file should be
-    QTest::addColumn<QString>("reason");      // %1 the lock file
+    QTest::addColumn<QString>("reason");     // %1 the lock file
     // No folder can be made there.
     QTest::newRow("a file where the folder should be")
         << true

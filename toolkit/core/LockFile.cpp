@@ -39,7 +39,7 @@ Reading readOwner(const QLockFile &lock, const QString &path, LockOwner &owner)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return QFileInfo::exists(path) || QFileInfo(path).isSymLink() ? Reading::Unreadable
-                                                                       : Reading::Missing;
+                                                                      : Reading::Missing;
     }
     if (file.size() > kLockFileBytes)
         return Reading::Read;

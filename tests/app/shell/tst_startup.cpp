@@ -51,8 +51,7 @@ void reportMessagesSince(qsizetype shown, QTextStream &out)
 {
     const QList<CWarningDlg::Shown> history = CWarningDlg::History();
     for (qsizetype i = shown; i < history.size(); ++i) {
-        out << "message\t" << history.at(i).title << '\t' << reportText(history.at(i).text)
-            << '\n';
+        out << "message\t" << history.at(i).title << '\t' << reportText(history.at(i).text) << '\n';
     }
 }
 
@@ -76,8 +75,8 @@ void runAfterTheStart(kiv::ToolsApplication &app, const QStringList &arguments, 
         }
     }
     if (arguments.contains(QStringLiteral("not-marked"))) {
-        emit app.folderLock()->notMarked(
-            QCoreApplication::translate("KavrinGUIToolkit::CLockFile", "its folder cannot be reached"));
+        emit app.folderLock()->notMarked(QCoreApplication::translate(
+            "KavrinGUIToolkit::CLockFile", "its folder cannot be reached"));
     }
     // The program tells it once its own events run.
     QCoreApplication::processEvents();
@@ -93,8 +92,8 @@ int runStartChild(int argc, char *argv[])
 {
     const QStringList arguments = ProgramInChild::argumentsOf(argc, argv);
     const bool window = arguments.contains(QStringLiteral("window"));
-    return ProgramInChild::start(argv, [window, arguments](kiv::ToolsApplication &app,
-                                                           bool started, QTextStream &out) {
+    return ProgramInChild::start(argv, [window, arguments](kiv::ToolsApplication &app, bool started,
+                                                           QTextStream &out) {
         out << "highlight\t" << QApplication::palette().color(QPalette::Highlight).name() << '\n';
         out << "sheet\t"
             << (app.styleSheet().contains(QLatin1String("KavrinGUIToolkit--CBaseDialog")) ? 1 : 0)
@@ -880,7 +879,7 @@ void TestStartup::aFolderTakenOverWhileTheProgramRunsIsTold_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("event");
-    QTest::addColumn<QString>("reason"); // of the refused change; %1 the program folder
+    QTest::addColumn<QString>("reason");  // of the refused change; %1 the program folder
     QTest::addColumn<QString>("message"); // %1 the program folder
     QTest::newRow("a take-over by another computer's program is told")
         << 0 << QStringLiteral("take-over")
@@ -909,10 +908,11 @@ void TestStartup::aFolderTakenOverWhileTheProgramRunsIsTold_data()
                           "in it. Check the connection to the folder.");
     QTest::newRow("and told in Chinese too")
         << 1 << QStringLiteral("not-marked") << QString()
-        << QStringLiteral("Varnel|无法将任务文件夹的锁文件 %1Task/.Varnel.lock 标记为仍在使用"
-                          "（无法访问其所在文件夹）：该文件夹可能无法访问。如果这种情况持续 5 分钟，"
-                          "另一台计算机上的程序可能会接管该文件夹，届时本程序将不再更改其中的任何"
-                          "内容。请检查与该文件夹的连接。");
+        << QStringLiteral(
+               "Varnel|无法将任务文件夹的锁文件 %1Task/.Varnel.lock 标记为仍在使用"
+               "（无法访问其所在文件夹）：该文件夹可能无法访问。如果这种情况持续 5 分钟，"
+               "另一台计算机上的程序可能会接管该文件夹，届时本程序将不再更改其中的任何"
+               "内容。请检查与该文件夹的连接。");
 }
 
 void TestStartup::aFolderTakenOverWhileTheProgramRunsIsTold()
@@ -934,7 +934,8 @@ void TestStartup::aFolderTakenOverWhileTheProgramRunsIsTold()
     QCOMPARE(run.facts.value(QStringLiteral("added")), QStringLiteral("0"));
     QCOMPARE(run.facts.value(QStringLiteral("added again")), QStringLiteral("0"));
     QCOMPARE(fromReportText(run.facts.value(QStringLiteral("reason"))), reason.arg(program));
-    QVERIFY(!ProgramFolder::readAll(folder.file(QStringLiteral("Task/Task.xml"))).contains("Garage"));
+    QVERIFY(
+        !ProgramFolder::readAll(folder.file(QStringLiteral("Task/Task.xml"))).contains("Garage"));
     // The program left the new owner's lock in place when it ended.
     QCOMPARE(ProgramFolder::readAll(folder.file(QStringLiteral("Task/.Varnel.lock"))),
              kOtherComputersLock);
