@@ -3,6 +3,7 @@
 #include "CoreLogging.h"
 #include "DeviceFileFormat.h"
 #include "DeviceFileStream.h"
+#include "TaskFolderLock.h"
 #include "TaskName.h"
 
 #include <File.h>
@@ -152,7 +153,7 @@ void TaskDeviceFile::forgetNodes()
 bool TaskDeviceFile::removeFile(const QString &taskName)
 {
     const QString path = filePath(taskName);
-    if (path.isEmpty())
+    if (path.isEmpty() || !TaskFolderLock::changeProblem(path).isEmpty())
         return false;
     return QFile::remove(path);
 }
@@ -161,7 +162,7 @@ bool TaskDeviceFile::renameFile(const QString &oldName, const QString &newName)
 {
     const QString from = filePath(oldName);
     const QString to = filePath(newName);
-    if (from.isEmpty() || to.isEmpty())
+    if (from.isEmpty() || to.isEmpty() || !TaskFolderLock::changeProblem(from).isEmpty())
         return false;
     return QFile::rename(from, to);
 }

@@ -83,6 +83,9 @@ public:
     /// Full path of a task's device file; empty for a name that cannot name
     /// a task.
     static QString filePath(const QString &taskName);
+    /// Removes, or renames, a task's device file; false, nothing changed,
+    /// when it cannot be, or the Task folder was taken over by another
+    /// program (TaskFolderLock::changeProblem()).
     static bool removeFile(const QString &taskName);
     static bool renameFile(const QString &oldName, const QString &newName);
 

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kiv {
@@ -119,6 +118,8 @@ bool TaskEntries::add(const TaskInfo &info, QString *reason)
 {
     if (const QString problem = taskNameProblem(info.name); !problem.isEmpty())
         return refused(reason, problem);
+    if (const QString problem = TaskFolder::changeProblem(); !problem.isEmpty())
+        return refused(reason, problem);
     TaskListFile file;
     if (!file.isOpen() || file.exists(info.name))
         return result(file, false, reason);
@@ -142,6 +143,8 @@ bool TaskEntries::add(const TaskInfo &info, QString *reason)
 bool TaskEntries::setNameRemark(const TaskInfo &info, int position, const QString &oldName,
                                 QString *reason)
 {
+    if (const QString problem = TaskFolder::changeProblem(); !problem.isEmpty())
+        return refused(reason, problem);
     TaskListFile file;
     QVector<TaskInfo> tasks;
     if (!readRow(file, tasks, position, oldName, reason))
@@ -176,13 +179,13 @@ bool TaskEntries::setNameRemark(const TaskInfo &info, int position, const QStrin
         // The list names the task as before: its devices keep that name
         // alone. When the new name cannot be dropped, the record stays and
         // the next start drops it.
-        if (moves && (caseOnly || QFile::remove(to)))
+        if (moves && (caseOnly || TaskFolder::removeFile(to)))
             TaskFolder::endStep();
         return result(file, false, reason);
     }
     if (moves) {
         // When this fails, the record stays and the next start finishes it.
-        if (caseOnly ? TaskFolder::renameCase(from, to) : QFile::remove(from))
+        if (caseOnly ? TaskFolder::renameCase(from, to) : TaskFolder::removeFile(from))
             TaskFolder::endStep();
         else
             qCDebug(lcCore) << "cannot give" << from << "the task's new name" << to;
@@ -201,6 +204,8 @@ QString TaskEntries::rowProblem(int position, const QString &name)
 
 bool TaskEntries::removeAt(int position, const QString &name, QString *reason)
 {
+    if (const QString problem = TaskFolder::changeProblem(); !problem.isEmpty())
+        return refused(reason, problem);
     TaskListFile file;
     QVector<TaskInfo> tasks;
     if (!readRow(file, tasks, position, name, reason))
@@ -231,7 +236,7 @@ bool TaskEntries::removeAt(int position, const QString &name, QString *reason)
     }
     // When this fails, the record stays and the next start removes it: the
     // list no longer has the task.
-    if (moves && QFile::remove(aside))
+    if (moves && TaskFolder::removeFile(aside))
         TaskFolder::endStep();
     return true;
 }
@@ -239,6 +244,8 @@ bool TaskEntries::removeAt(int position, const QString &name, QString *reason)
 bool TaskEntries::renameDeviceFile(const QString &oldName, const QString &newName, QString *reason)
 {
     if (const QString problem = taskNameProblem(newName); !problem.isEmpty())
+        return refused(reason, problem);
+    if (const QString problem = TaskFolder::changeProblem(); !problem.isEmpty())
         return refused(reason, problem);
     const QString from = TaskDeviceFile::filePath(oldName);
     const QString to = TaskDeviceFile::filePath(newName);

@@ -3,6 +3,7 @@
 #include "CoreLogging.h"
 #include "FailureText.h"
 #include "TaskDeviceFile.h"
+#include "TaskFolderLock.h"
 #include "TaskListFile.h"
 #include "TaskName.h"
 
@@ -302,7 +303,7 @@ QLatin1String TaskFolder::probePrefix()
 
 QString TaskFolder::lockFileName()
 {
-    return QStringLiteral(".Varnel.lock");
+    return TaskFolderLock::fileName();
 }
 
 QString TaskFolder::stepRecordPath()
@@ -368,6 +369,24 @@ bool TaskFolderStep::fromBytes(const QByteArray &bytes, TaskFolderStep &step)
     return true;
 }
 
+QString TaskFolder::changeProblem()
+{
+    return TaskFolderLock::changeProblem(path());
+}
+
+bool TaskFolder::mayChange(const QString &path)
+{
+    const QString problem = TaskFolderLock::changeProblem(path);
+    if (!problem.isEmpty())
+        qCDebug(lcCore).noquote() << "not changed:" << path << ":" << problem;
+    return problem.isEmpty();
+}
+
+bool TaskFolder::removeFile(const QString &path)
+{
+    return mayChange(path) && QFile::remove(path);
+}
+
 QString TaskFolder::recordedStepProblem()
 {
     const QString record = stepRecordPath();
@@ -385,6 +404,11 @@ QString TaskFolder::recordedStepProblem()
 
 bool TaskFolder::beginStep(const TaskFolderStep &step, QString *reason)
 {
+    if (const QString problem = changeProblem(); !problem.isEmpty()) {
+        if (reason)
+            *reason = problem;
+        return false;
+    }
     if (const QString problem = recordedStepProblem(); !problem.isEmpty()) {
         if (reason)
             *reason = problem;
@@ -395,7 +419,10 @@ bool TaskFolder::beginStep(const TaskFolderStep &step, QString *reason)
 
 bool TaskFolder::endStep()
 {
-    if (::unlink(QFile::encodeName(stepRecordPath()).constData()) == 0)
+    const QString record = stepRecordPath();
+    if (!mayChange(record))
+        return false;
+    if (::unlink(QFile::encodeName(record).constData()) == 0)
         return true;
     qCDebug(lcCore, "cannot remove the record of a finished step: %s",
             qUtf8Printable(qt_error_string(errno)));
@@ -409,6 +436,11 @@ bool TaskFolder::addName(const TaskFolderStep &step, QString *reason)
     if (step.kind != TaskFolderStep::Kind::Rename || from.isEmpty() || to.isEmpty() ||
         QFileInfo::exists(to) || !QFileInfo(from).isFile())
         return false;
+    if (const QString problem = TaskFolderLock::changeProblem(to); !problem.isEmpty()) {
+        if (reason)
+            *reason = problem;
+        return false;
+    }
     static const bool noHardLinks = qEnvironmentVariableIntValue("VARNEL_TEST_NO_HARD_LINKS") == 1;
     if (!noHardLinks) {
         if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
@@ -440,7 +472,7 @@ bool TaskFolder::addName(const TaskFolderStep &step, QString *reason)
 
 bool TaskFolder::moveFile(const QString &from, const QString &to)
 {
-    if (!QFileInfo(from).isFile())
+    if (!QFileInfo(from).isFile() || !mayChange(from) || !mayChange(to))
         return false;
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
@@ -477,7 +509,7 @@ bool TaskFolder::mayBeOneFile(const QString &a, const QString &b)
 
 bool TaskFolder::renameCase(const QString &from, const QString &to)
 {
-    if (!differOnlyInCase(from, to) || !QFileInfo(from).isFile())
+    if (!differOnlyInCase(from, to) || !QFileInfo(from).isFile() || !mayChange(from))
         return false;
     if (sameFile(from, to)) {
         // A disk that ignores letter case takes the new spelling, or keeps
@@ -502,6 +534,8 @@ TaskFolderRepair TaskFolder::open()
 {
     TaskFolderRepair repair;
     const QDir folder(path());
+    if (!mayChange(folder.path()))
+        return repair;
 
     // Without a list, whose files are which cannot be told: a list that is
     // missing or empty is made anew, and the device files are left as they

@@ -97,7 +97,8 @@ struct TaskFolderRepair
 /// Each such step first writes its record (beginStep()) and removes it last
 /// (endStep()); open() at the next start finishes or undoes the one step a
 /// record names, as the stored list says, and touches no other file of a
-/// task.
+/// task. Nothing here changes a folder that another program took over
+/// (changeProblem()).
 class TaskFolder
 {
 public:
@@ -113,11 +114,12 @@ public:
     /// removing a name that may be the file of a listed task under another
     /// letter case (mayBeOneFile()); and lists the device files that no task
     /// owns and the files named as earlier versions named the temporary
-    /// files of the task files. Without a record, no file but the program's own temporary
-    /// files is removed or renamed: byte copies of a task's file, other
-    /// spellings of its name and files set aside for a deletion stay as they
-    /// are. With a task list that is missing, empty or cannot be read, only
-    /// those temporary files are removed, and a record stays as it is, named.
+    /// files of the task files. Without a record, no file but the program's
+    /// own temporary files is removed or renamed: byte copies of a task's
+    /// file, other spellings of its name and files set aside for a deletion
+    /// stay as they are. With a task list that is missing, empty or cannot be
+    /// read, only those temporary files are removed, and a record stays as it
+    /// is, named. In a folder another program took over, nothing is done.
     static TaskFolderRepair open();
 
     /// The kinds of files the program leaves in a folder when it is cut off.
@@ -162,14 +164,27 @@ public:
     /// The record of the step under way, in the folder.
     static QString stepRecordPath();
 
+    /// Empty while this process may change the folder; otherwise why not:
+    /// another program took it over (TaskFolderLock::changeProblem()).
+    static QString changeProblem();
+
+    /// True while this process may change the file at @p path, in the
+    /// folder; otherwise false, and the reason is logged.
+    static bool mayChange(const QString &path);
+
+    /// Removes the file at @p path, in the folder, unless the process may
+    /// not change it (mayChange()). False when it is not removed.
+    static bool removeFile(const QString &path);
+
     /// Empty while no step is recorded; otherwise why no other step may
     /// start, nor a task take the name of one whose devices wait aside.
     static QString recordedStepProblem();
 
     /// Writes the record of @p step, whole, before the step changes its
-    /// first file. False, nothing written, when a record is there already
-    /// (a step that the start-up could not finish) or the record cannot be
-    /// written; @p reason then says why.
+    /// first file. False, nothing written, when the folder was taken over
+    /// (changeProblem()), a record is there already (a step that the
+    /// start-up could not finish) or the record cannot be written; @p reason
+    /// then says why.
     static bool beginStep(const TaskFolderStep &step, QString *reason);
 
     /// Removes the record once its step is done. False when it cannot be
@@ -182,7 +197,8 @@ public:
     /// (TaskFolderStep::copied). False, nothing made, when neither can be
     /// done or the new name exists; @p reason then says why when the save of
     /// the record or of the copy gave a reason (a full disk), and is left
-    /// empty otherwise.
+    /// empty otherwise; the same when the folder was taken over, @p reason
+    /// then naming who took it.
     ///
     /// For tests: with the environment variable VARNEL_TEST_NO_HARD_LINKS set
     /// to 1 when the process first calls it, it always makes the copy, as on
@@ -190,7 +206,8 @@ public:
     static bool addName(const TaskFolderStep &step, QString *reason);
 
     /// Gives the file at @p from the name @p to in one step, never over
-    /// another file. False when @p from is no file or @p to exists.
+    /// another file. False when @p from is no file, @p to exists or the
+    /// folder was taken over.
     static bool moveFile(const QString &from, const QString &to);
 
     /// True when @p a and @p b are two names of one file, as addName() makes
@@ -212,7 +229,8 @@ public:
     /// letter case alone, in place: without a second name, and never over
     /// another file. On a disk that ignores letter case the file may keep
     /// its old spelling, which names it all the same. False when @p from is
-    /// no file or another file has the new spelling.
+    /// no file, another file has the new spelling or the folder was taken
+    /// over.
     static bool renameCase(const QString &from, const QString &to);
 
     /// True when the files at @p a and @p b both exist and hold the same

@@ -5,6 +5,7 @@
 #include "DeviceFileStream.h"
 #include "FailureText.h"
 #include "FileStamp.h"
+#include "TaskFolderLock.h"
 
 #include <File.h>
 #include <XmlRead.h>
@@ -214,8 +215,11 @@ bool XmlDataFile::open()
     }
     m_loan = KeptDocuments::instance().noteRead(m_path);
     SaveFailure createFailure = SaveFailure::None;
-    m_open = openXmlDataFile(m_root, m_path, m_rootTag, &m_problem, &createFailure, m_scan);
-    m_lastError = openFailureText(m_problem, createFailure, m_path);
+    QString createRefused;
+    m_open = openXmlDataFile(m_root, m_path, m_rootTag, &m_problem, &createFailure, m_scan,
+                             &createRefused);
+    m_lastError =
+        createRefused.isEmpty() ? openFailureText(m_problem, createFailure, m_path) : createRefused;
     if (!m_open)
         KeptDocuments::instance().drop(m_path, m_loan);
     return m_open;
@@ -252,13 +256,16 @@ bool XmlDataFile::close()
     }
     QString detail;
     SaveFailure failure = SaveFailure::None;
-    if (!m_root.save(m_path, &detail, &failure)) {
+    // A folder that another program took over is that program's to change.
+    const QString refused = TaskFolderLock::changeProblem(m_path);
+    if (!refused.isEmpty() || !m_root.save(m_path, &detail, &failure)) {
         // Whatever is on disk now, no kept document tells it.
         KeptDocuments::instance().drop(m_path, m_loan);
         m_loan = 0;
         m_saveFailed = true;
-        m_lastError = saveFailureText(failure, m_path);
-        qCDebug(lcCore) << "cannot write" << m_path << ":" << detail;
+        m_lastError = refused.isEmpty() ? saveFailureText(failure, m_path) : refused;
+        qCDebug(lcCore) << "cannot write" << m_path << ":"
+                        << (refused.isEmpty() ? detail : refused);
         return false;
     }
     m_lastError.clear();

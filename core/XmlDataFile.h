@@ -34,7 +34,9 @@ public:
     /// Why the last open() or close() failed, in the planner's language and
     /// naming the file or its folder: a full disk, a folder that cannot be
     /// written, a damaged file, a missing file that cannot be created, a file
-    /// that cannot be read. Empty after a success.
+    /// that cannot be read, a Task folder that another program took over
+    /// (nothing is saved or created there, TaskFolderLock::changeProblem()).
+    /// Empty after a success.
     QString lastError() const { return m_lastError; }
     /// The file's full path; empty when the object names no file.
     QString path() const { return m_path; }

@@ -1,6 +1,7 @@
 #include "XmlFile.h"
 
 #include "CoreLogging.h"
+#include "TaskFolderLock.h"
 #include "XmlNode.h"
 
 #include <File.h>
@@ -44,7 +45,7 @@ XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString
 
 bool openXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
                      XmlFileProblem *problem, KavrinGUIToolkit::SaveFailure *createFailure,
-                     XmlEntryScan scan)
+                     XmlEntryScan scan, QString *createRefused)
 {
     XmlFileProblem found = XmlFileProblem::None;
     KavrinGUIToolkit::SaveFailure failure = KavrinGUIToolkit::SaveFailure::None;
@@ -54,6 +55,11 @@ bool openXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
     // either, and is read, as damaged, rather than replaced.
     if (state != FileState::Missing && (state != FileState::Regular || size > 0)) {
         found = readXmlDataFile(root, path, rootTag, scan);
+    } else if (const QString refused = TaskFolderLock::changeProblem(path); !refused.isEmpty()) {
+        // Nothing is made in a folder another program took over.
+        found = XmlFileProblem::Missing;
+        if (createRefused)
+            *createRefused = refused;
     } else {
         XmlNode fresh;
         fresh.createRoot(rootTag);

@@ -37,8 +37,10 @@ XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString
 /// closed and never write it back.
 /// @p problem, when given, says why the result is false (None when true);
 /// @p createFailure, when given, why a missing file could not be created.
-/// @p scan as for readXmlDataFile().
+/// @p scan as for readXmlDataFile(). A missing file of a Task folder that
+/// another program took over is not created (Missing): @p createRefused,
+/// when given, then says why (TaskFolderLock::changeProblem()).
 bool openXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
                      XmlFileProblem *problem = nullptr,
                      KavrinGUIToolkit::SaveFailure *createFailure = nullptr,
-                     XmlEntryScan scan = nullptr);
+                     XmlEntryScan scan = nullptr, QString *createRefused = nullptr);

@@ -31,8 +31,11 @@ public:
     /// otherwise.
     QString runningOn() const;
     /// True once isRunning() made this process the one that holds the Task
-    /// folder; false before, and when the folder takes no lock.
+    /// folder, until another program took it over; false before, and when
+    /// the folder takes no lock.
     bool holdsProgramFolder() const;
+    /// The lock of the Task folder once isRunning() was asked; null before.
+    TaskFolderLock *folderLock() const { return m_folderLock.get(); }
 
 private:
     QString m_id;

@@ -14,6 +14,7 @@
 #include <TargetPath.h>
 #include <TaskDataBase.h>
 #include <TaskFolder.h>
+#include <TaskFolderLock.h>
 #include <TaskListFile.h>
 #include <ToolTip.h>
 #include <WarningDlg.h>
@@ -173,8 +174,9 @@ bool ToolsApplication::init()
         QString text = tr("Software is already running.");
         const QString machine = runningOn();
         if (!machine.isEmpty()) {
-            const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(
-                KavrinGUIToolkit::LockTiming().staleAge);
+            // As long as the lock that found it held waits for that computer.
+            const auto minutes =
+                std::chrono::duration_cast<std::chrono::minutes>(folderLock()->timing().staleAge);
             text += QLatin1Char(' ') +
                     tr("It runs on the computer %1, which uses the same program folder: close it "
                        "there. If that computer was switched off or lost its connection, the "
@@ -205,6 +207,22 @@ bool ToolsApplication::init()
     }
     if (!checkProgramFolder())
         return false;
+    // The folder takes files, and yet no lock: the repair, and every change
+    // after it, could meet another program's in the same folder.
+    if (!holdsProgramFolder()) {
+        KavrinGUIToolkit::CWarningDlg::ShowMessageInfo(
+            tr("Varnel"),
+            tr("No lock can be made in the task folder %1, so the program cannot keep other "
+               "programs from changing its tasks at the same time, and it does not start. %2")
+                .arg(QDir::toNativeSeparators(TaskFolder::path()), folderLock()->errorString()));
+        return false;
+    }
+    // Queued, and after any message open then (followsOpenMessage()): a
+    // change that finds the folder taken over tells its own reason first.
+    connect(folderLock(), &TaskFolderLock::takenOver, this, &ToolsApplication::tellFolderTakenOver,
+            Qt::QueuedConnection);
+    connect(folderLock(), &TaskFolderLock::notMarked, this, &ToolsApplication::tellLockNotMarked,
+            Qt::QueuedConnection);
     // Before any task is read: what a program stopped in the middle of a
     // save, a rename or a deletion left is put right.
     TaskFolderRepair repair = TaskFolder::open();
@@ -512,6 +530,61 @@ void ToolsApplication::tellDamagedDataFiles(const TaskFolderRepair &repair)
 
     for (const QString &message : std::as_const(messages))
         KavrinGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Varnel"), message);
+}
+
+bool ToolsApplication::followsOpenMessage(const std::function<void()> &tell)
+{
+    auto *open = qobject_cast<KavrinGUIToolkit::CWarningDlg *>(QApplication::activeModalWidget());
+    if (!open)
+        return false;
+    connect(open, &QDialog::finished, this, tell,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return true;
+}
+
+void ToolsApplication::tellFolderTakenOver()
+{
+    if (followsOpenMessage([this] { tellFolderTakenOver(); }))
+        return;
+    const TaskFolderLock *lock = folderLock();
+    const KavrinGUIToolkit::LockOwner owner = lock->takenBy();
+    const QString folder = QDir::toNativeSeparators(lock->folder());
+    QString text;
+    if (!owner.isNamed()) {
+        text = tr("The lock file %1, which kept the task folder to this program, was removed or "
+                  "replaced. This program changes nothing more in the folder: every change you "
+                  "make in it from now on is refused. Close this program and start it again.")
+                   .arg(QDir::toNativeSeparators(lock->filePath()));
+    } else if (owner.thisMachine) {
+        text = tr("The program %1 (process %2) on this computer took over the task folder %3. "
+                  "This program changes nothing more in it: every change you make here from now "
+                  "on is refused, and what this window shows may no longer be what is stored. "
+                  "Close this program and go on in the other one.")
+                   .arg(owner.program, QString::number(owner.pid), folder);
+    } else {
+        text = tr("The program %1 on the computer %2 took over the task folder %3. This program "
+                  "changes nothing more in it: every change you make here from now on is "
+                  "refused, and what this window shows may no longer be what is stored. Close "
+                  "this program and go on in the other one.")
+                   .arg(owner.program, owner.machine, folder);
+    }
+    KavrinGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Varnel"), text);
+}
+
+void ToolsApplication::tellLockNotMarked(const QString &reason)
+{
+    if (followsOpenMessage([this, reason] { tellLockNotMarked(reason); }))
+        return;
+    const TaskFolderLock *lock = folderLock();
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(lock->timing().staleAge);
+    KavrinGUIToolkit::CWarningDlg::ShowMessageInfo(
+        tr("Varnel"),
+        tr("The lock file %1 of the task folder cannot be marked as alive (%2): the folder may be "
+           "out of reach. Should that last %3 minutes, a program on another computer may take "
+           "the folder over, and this program would then change nothing more in it. Check the "
+           "connection to the folder.")
+            .arg(QDir::toNativeSeparators(lock->filePath()), reason,
+                 QString::number(minutes.count())));
 }
 
 bool ToolsApplication::notify(QObject *receiver, QEvent *event)

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 class ISkinPlugin;
 struct TaskFolderRepair;
 
@@ -26,7 +28,8 @@ public:
     /// the start: another instance on this program folder (its machine
     /// named when that is another one), a small screen the planner declines,
     /// a catalogue that cannot be read or lacks a table or column its
-    /// look-ups read, or a task folder that cannot be written. Before the
+    /// look-ups read, a task folder that cannot be written, or one in which
+    /// no lock can be made (then no repair runs without it). Before the
     /// task folder is probed, a start that holds it removes the probes of
     /// starts that were stopped from it, and the temporary files of stopped
     /// saves from the program folder (the task folder's go with its repair),
@@ -36,7 +39,9 @@ public:
     /// versions' temporary files, the files named as the program's temporary
     /// files that it cannot show it made, and its own leftovers it could not
     /// remove, in one message for each kind; and the start goes on without
-    /// them. False means that the program must not start.
+    /// them. From then on, the planner is told once when another program
+    /// takes the task folder over, and when its lock cannot be marked as
+    /// alive. False means that the program must not start.
     bool init();
 
     /// Drops application-font changes, shows the current text of a widget
@@ -67,6 +72,11 @@ private:
     bool checkResolution();
     bool checkProgramFolder();
     void tellDamagedDataFiles(const TaskFolderRepair &repair);
+    void tellFolderTakenOver();
+    void tellLockNotMarked(const QString &reason);
+    // True when a message is open, after which @p tell is called: a message
+    // of the program's own is shown after it rather than over it.
+    bool followsOpenMessage(const std::function<void()> &tell);
     ISkinPlugin *loadSkinPlugin(const QString &name, const QString &folder);
 };
 

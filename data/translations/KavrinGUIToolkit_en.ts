@@ -27,6 +27,25 @@
     </message>
 </context>
 <context>
+    <name>KavrinGUIToolkit::CLockFile</name>
+    <message>
+        <source>The lock file %1 cannot be made: this user may not make files in its folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: the system refused to make or write it (its folder may be missing, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: a folder or a link of that name is in its place. Move it away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KavrinGUIToolkit::CPathComboBox</name>
     <message>
         <source>Browse...</source>

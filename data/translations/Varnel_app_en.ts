@@ -180,6 +180,26 @@
 %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No lock can be made in the task folder %1, so the program cannot keep other programs from changing its tasks at the same time, and it does not start. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1, which kept the task folder to this program, was removed or replaced. This program changes nothing more in the folder: every change you make in it from now on is refused. Close this program and start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 (process %2) on this computer took over the task folder %3. This program changes nothing more in it: every change you make here from now on is refused, and what this window shows may no longer be what is stored. Close this program and go on in the other one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 on the computer %2 took over the task folder %3. This program changes nothing more in it: every change you make here from now on is refused, and what this window shows may no longer be what is stored. Close this program and go on in the other one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 of the task folder cannot be marked as alive (%2): the folder may be out of reach. Should that last %3 minutes, a program on another computer may take the folder over, and this program would then change nothing more in it. Check the connection to the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kiv::Varnel</name>

@@ -184,6 +184,26 @@
 
 %3</translation>
     </message>
+    <message>
+        <source>No lock can be made in the task folder %1, so the program cannot keep other programs from changing its tasks at the same time, and it does not start. %2</source>
+        <translation>无法在任务文件夹 %1 中创建锁，程序无法防止其他程序同时更改其中的任务，因此不会启动。%2</translation>
+    </message>
+    <message>
+        <source>The lock file %1, which kept the task folder to this program, was removed or replaced. This program changes nothing more in the folder: every change you make in it from now on is refused. Close this program and start it again.</source>
+        <translation>为本程序保留任务文件夹的锁文件 %1 已被删除或替换。本程序不再更改该文件夹中的任何内容：从现在起，您在本程序中所做的每项更改都会被拒绝。请关闭本程序后重新启动。</translation>
+    </message>
+    <message>
+        <source>The program %1 (process %2) on this computer took over the task folder %3. This program changes nothing more in it: every change you make here from now on is refused, and what this window shows may no longer be what is stored. Close this program and go on in the other one.</source>
+        <translation>本计算机上的程序 %1（进程 %2）已接管任务文件夹 %3。本程序不再更改其中的任何内容：从现在起，您在此所做的每项更改都会被拒绝，本窗口显示的内容也可能已不是存储的内容。请关闭本程序，在另一个程序中继续工作。</translation>
+    </message>
+    <message>
+        <source>The program %1 on the computer %2 took over the task folder %3. This program changes nothing more in it: every change you make here from now on is refused, and what this window shows may no longer be what is stored. Close this program and go on in the other one.</source>
+        <translation>计算机 %2 上的程序 %1 已接管任务文件夹 %3。本程序不再更改其中的任何内容：从现在起，您在此所做的每项更改都会被拒绝，本窗口显示的内容也可能已不是存储的内容。请关闭本程序，在另一个程序中继续工作。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of the task folder cannot be marked as alive (%2): the folder may be out of reach. Should that last %3 minutes, a program on another computer may take the folder over, and this program would then change nothing more in it. Check the connection to the folder.</source>
+        <translation>无法将任务文件夹的锁文件 %1 标记为仍在使用（%2）：该文件夹可能无法访问。如果这种情况持续 %3 分钟，另一台计算机上的程序可能会接管该文件夹，届时本程序将不再更改其中的任何内容。请检查与该文件夹的连接。</translation>
+    </message>
 </context>
 <context>
     <name>kiv::Varnel</name>

@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TaskFolderLock</name>
+    <message>
+        <source>Nothing was changed: the lock file %1 of the Task folder cannot be read, so this program cannot tell whether another program took the folder over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the lock file %1, which kept the Task folder to this program, was removed or replaced, so this program changes nothing more in the folder. Close this program and start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the program %1 (process %2) on this computer took over the Task folder %3, so this program changes nothing more in it. Close this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the program %1 on the computer %2 took over the Task folder %3, so this program changes nothing more in it. Close this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskName</name>
     <message>
         <source>The task name is invalid</source>

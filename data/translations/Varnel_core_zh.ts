@@ -69,6 +69,25 @@
     </message>
 </context>
 <context>
+    <name>TaskFolderLock</name>
+    <message>
+        <source>Nothing was changed: the lock file %1 of the Task folder cannot be read, so this program cannot tell whether another program took the folder over.</source>
+        <translation>未做任何更改：无法读取 Task 文件夹的锁文件 %1，因此本程序无法判断是否有其他程序接管了该文件夹。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the lock file %1, which kept the Task folder to this program, was removed or replaced, so this program changes nothing more in the folder. Close this program and start it again.</source>
+        <translation>未做任何更改：为本程序保留 Task 文件夹的锁文件 %1 已被删除或替换，因此本程序不再更改该文件夹中的任何内容。请关闭本程序后重新启动。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the program %1 (process %2) on this computer took over the Task folder %3, so this program changes nothing more in it. Close this program.</source>
+        <translation>未做任何更改：本计算机上的程序 %1（进程 %2）已接管 Task 文件夹 %3，因此本程序不再更改其中的任何内容。请关闭本程序。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the program %1 on the computer %2 took over the Task folder %3, so this program changes nothing more in it. Close this program.</source>
+        <translation>未做任何更改：计算机 %2 上的程序 %1 已接管 Task 文件夹 %3，因此本程序不再更改其中的任何内容。请关闭本程序。</translation>
+    </message>
+</context>
+<context>
     <name>TaskName</name>
     <message>
         <source>The task name is invalid</source>

@@ -51,7 +51,8 @@ CKavrinApplication::CKavrinApplication(int &argc, char **argv, const QString &ap
         break;
     case KavrinGUIToolkit::CLockFile::State::Unavailable:
         m_bRunning = false;
-        qCDebug(lcPendrik) << "Unable to create single instance.";
+        qCDebug(lcPendrik).noquote()
+            << "Unable to create single instance:" << m_pInstanceLock->errorString();
         break;
     }
 }

@@ -1,6 +1,7 @@
 // The lock a running program holds in its Task folder: one holder at a time,
 // let go when the holder ends, a lock whose owner is gone taken over, a lock
-// of another machine taken over once that machine stopped marking it, a held
+// of another machine taken over once that machine stopped marking it, one
+// holder of a stale lock however many starts take it over at once, a held
 // lock marked as alive, a folder that takes no lock left to the start's
 // folder check, and the start-up scan of the folder passing over the lock.
 #include "ProgramFolder.h"
@@ -12,8 +13,17 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using State = TaskFolderLock::State;
 Q_DECLARE_METATYPE(TaskFolderLock::State)
@@ -31,9 +41,12 @@ private slots:
     void aLockThatNamesNobody();
     void aLockOfAnotherMachine_data();
     void aLockOfAnotherMachine();
+    void startsTakingOverOneStaleLockLeaveOneHolder_data();
+    void startsTakingOverOneStaleLockLeaveOneHolder();
     void aLiveProgramOfThisMachineKeepsItsLockHoweverOld();
     void aHeldLockIsMarkedAsAlive();
     void aLockTakenOverFromTheHolderIsLeftToItsNewOwner();
+    void aFolderThatTakesNoLockIsLeftToTheFolderCheck_data();
     void aFolderThatTakesNoLockIsLeftToTheFolderCheck();
     void writersOfTheFolderMayTakeTheLockOver();
     void theStartUpScanPassesOverTheLock();
@@ -77,23 +90,46 @@ void TestTaskFolderLock::oneHolderAtATimeUntilItEnds()
 void TestTaskFolderLock::aLockThatNamesNobody_data()
 {
     QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("startUnderWay"); // holds the system lock on the file
     QTest::addColumn<State>("state");
-    // A start killed between making the lock file and writing its owner.
-    QTest::newRow("an empty lock a minute old is taken over") << 60 << State::Held;
-    // A start under way writes its owner at once.
-    QTest::newRow("an empty lock just made is left to the start that made it")
-        << 0 << State::HeldElsewhere;
+    // A start killed between making the lock file and writing its owner: no
+    // process holds the system lock on it, so nothing runs.
+    QTest::newRow("an empty lock a minute old is taken over") << 60 << false << State::Held;
+    QTest::newRow("an empty lock just left by a start cut off is taken over at once")
+        << 0 << false << State::Held;
+    // A start under way holds the system lock from the moment it made the
+    // file, and writes its owner at once.
+    QTest::newRow("an empty lock whose start still holds it is left to that start")
+        << 0 << true << State::HeldElsewhere;
 }
 
 void TestTaskFolderLock::aLockThatNamesNobody()
 {
     QFETCH(int, ageSeconds);
+    QFETCH(bool, startUnderWay);
     QFETCH(State, state);
     QVERIFY(ProgramFolder::write(lockPath(), QByteArray()));
     QVERIFY(ProgramFolder::backdate(lockPath(), ageSeconds));
+    int underWay = -1;
+    if (startUnderWay) {
+        underWay = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(underWay >= 0);
+        QCOMPARE(::flock(underWay, LOCK_EX | LOCK_NB), 0);
+    }
+    const auto closeUnderWay = qScopeGuard([underWay] {
+        if (underWay >= 0)
+            ::close(underWay);
+    });
     TaskFolderLock lock(TaskFolder::path());
     QCOMPARE(lock.acquire(), state);
     QVERIFY(QFile::exists(lockPath()));
+    // The one that holds the lock is the one the file names.
+    qint64 pid = 0;
+    QString machine;
+    QString program;
+    QCOMPARE(QLockFile(lockPath()).getLockInfo(&pid, &machine, &program), state == State::Held);
+    if (state == State::Held)
+        QCOMPARE(pid, QCoreApplication::applicationPid());
 }
 
 void TestTaskFolderLock::aLockOfAnotherMachine_data()
@@ -141,6 +177,80 @@ void TestTaskFolderLock::aLockOfAnotherMachine()
         QCOMPARE(ProgramFolder::readAll(lockPath()), held);
 }
 
+void TestTaskFolderLock::startsTakingOverOneStaleLockLeaveOneHolder_data()
+{
+    QTest::addColumn<QByteArray>("stale"); // what the lock file holds
+    QTest::addColumn<int>("ageSeconds");
+    QTest::newRow("a lock of another machine unmarked for six minutes")
+        << QByteArray("4242\nVarnel\nplanning-pc-2\n") << 6 * 60;
+    QTest::newRow("a lock a start cut off left naming nobody") << QByteArray() << 60;
+}
+
+void TestTaskFolderLock::startsTakingOverOneStaleLockLeaveOneHolder()
+{
+    QFETCH(QByteArray, stale);
+    QFETCH(int, ageSeconds);
+    // Several starts find one stale lock and take it over at one instant,
+    // round after round: a take-over that removes the file another just
+    // made would leave two holders now and then.
+    constexpr int kStarts = 8;
+    constexpr int kRounds = 400;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    const auto endStarts = qScopeGuard([&starts] {
+        for (const auto &start : starts) {
+            start->kill();
+            start->waitForFinished();
+        }
+    });
+    const auto told = [](QProcess &start) {
+        while (!start.canReadLine()) {
+            if (!start.waitForReadyRead(10000))
+                return QByteArray("nothing");
+        }
+        return start.readLine().trimmed();
+    };
+    for (int i = 0; i < kStarts; ++i) {
+        auto start = std::make_unique<QProcess>();
+        start->setStandardErrorFile(QProcess::nullDevice());
+        start->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--take-over"), TaskFolder::path()});
+        QVERIFY(start->waitForStarted(10000));
+        QCOMPARE(told(*start), QByteArray("ready"));
+        starts.push_back(std::move(start));
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        QVERIFY(ProgramFolder::write(lockPath(), stale));
+        QVERIFY(ProgramFolder::backdate(lockPath(), ageSeconds));
+        // Written at once to all of them: a process's input is otherwise
+        // sent only when it is waited on.
+        for (const auto &start : starts)
+            start->write("take\n");
+        for (const auto &start : starts)
+            QVERIFY(start->waitForBytesWritten(10000));
+        QList<qint64> holders;
+        for (const auto &start : starts) {
+            const QByteArray state = told(*start);
+            QVERIFY2(state == "held" || state == "elsewhere", state.constData());
+            if (state == "held")
+                holders << start->processId();
+        }
+        QVERIFY2(holders.size() == 1, qPrintable(QStringLiteral("round %1: %2 starts hold the lock")
+                                                     .arg(round)
+                                                     .arg(holders.size())));
+        qint64 named = 0;
+        QString machine;
+        QString program;
+        QVERIFY(QLockFile(lockPath()).getLockInfo(&named, &machine, &program));
+        QCOMPARE(named, holders.first());
+        for (const auto &start : starts)
+            start->write("end\n");
+        for (const auto &start : starts)
+            QCOMPARE(told(*start), QByteArray("ended"));
+        // The holder let the lock go when it ended.
+        QVERIFY(!QFile::exists(lockPath()));
+    }
+}
+
 void TestTaskFolderLock::aLiveProgramOfThisMachineKeepsItsLockHoweverOld()
 {
     // Whether a program of this machine runs is asked, never guessed from
@@ -179,15 +289,40 @@ void TestTaskFolderLock::aLockTakenOverFromTheHolderIsLeftToItsNewOwner()
     QCOMPARE(ProgramFolder::readAll(lockPath()), newOwner);
 }
 
+void TestTaskFolderLock::aFolderThatTakesNoLockIsLeftToTheFolderCheck_data()
+{
+    QTest::addColumn<bool>("fileForFolder"); // else a folder where the lock file should be
+    QTest::addColumn<QString>("reason");     // %1 the lock file
+    // No folder can be made there.
+    QTest::newRow("a file where the folder should be")
+        << true
+        << QStringLiteral("The lock file %1 cannot be made: the system refused to make or write "
+                          "it (its folder may be missing, or the disk full).");
+    // Never a lock, nor one to take over.
+    QTest::newRow("a folder where the lock file should be")
+        << false
+        << QStringLiteral("The lock file %1 cannot be made: a folder or a link of that name is "
+                          "in its place. Move it away.");
+}
+
 void TestTaskFolderLock::aFolderThatTakesNoLockIsLeftToTheFolderCheck()
 {
-    // A file where the folder should be: no folder can be made there.
+    QFETCH(bool, fileForFolder);
+    QFETCH(QString, reason);
     const QString task = TaskFolder::path();
-    QVERIFY(QDir(task).removeRecursively());
-    QVERIFY(ProgramFolder::write(task, "in the way"));
+    if (fileForFolder) {
+        QVERIFY(QDir(task).removeRecursively());
+        QVERIFY(ProgramFolder::write(task, "in the way"));
+    } else {
+        QVERIFY(QDir(task).mkdir(TaskFolder::lockFileName()));
+    }
     TaskFolderLock lock(task);
     QCOMPARE(lock.acquire(), State::Unavailable);
-    QCOMPARE(ProgramFolder::readAll(task), QByteArray("in the way"));
+    QCOMPARE(lock.errorString(), reason.arg(QDir::toNativeSeparators(lockPath())));
+    if (fileForFolder)
+        QCOMPARE(ProgramFolder::readAll(task), QByteArray("in the way"));
+    else
+        QVERIFY(QFileInfo(lockPath()).isDir());
 }
 
 void TestTaskFolderLock::writersOfTheFolderMayTakeTheLockOver()
@@ -229,5 +364,43 @@ void TestTaskFolderLock::theStartUpScanPassesOverTheLock()
     QCOMPARE(ProgramFolder::readAll(companion), QByteArray("4242\nVarnel\nhost\n"));
 }
 
-QTEST_GUILESS_MAIN(TestTaskFolderLock)
+namespace {
+
+// A start that takes over the lock of @p folder whenever it reads "take" on
+// its input, says whether it holds it, and lets it go on "end".
+int runTakeOver(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    std::unique_ptr<TaskFolderLock> lock;
+    std::puts("ready");
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) {
+        if (std::strcmp(line, "take\n") == 0) {
+            lock = std::make_unique<TaskFolderLock>(folder);
+            const State state = lock->acquire();
+            std::puts(state == State::Held            ? "held"
+                      : state == State::HeldElsewhere ? "elsewhere"
+                                                      : "unavailable");
+        } else {
+            lock.reset();
+            std::puts("ended");
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && std::strcmp(argv[1], "--take-over") == 0)
+        return runTakeOver(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestTaskFolderLock test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_taskfolderlock.moc"

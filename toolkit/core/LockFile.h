@@ -2,6 +2,7 @@
 
 #include "KavrinGUIToolkitCoreExport.h"
 
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -26,48 +27,115 @@ struct LockTiming
     std::chrono::milliseconds staleAge = std::chrono::minutes(5);
 };
 
+/// Whom a lock file names.
+struct LockOwner
+{
+    /// 0 when the file names no process: it is gone, empty or cut short.
+    qint64 pid = 0;
+    QString program;
+    /// The machine's name as the file gives it.
+    QString machine;
+    /// True when that is this machine.
+    bool thisMachine = true;
+
+    bool isNamed() const { return pid > 0; }
+};
+
 /// A lock file that one running program holds for as long as it runs, so
 /// that a resource (a folder, a program) has one user at a time. The file
 /// names its owner (process, program, machine). A lock whose owner on this
 /// machine has ended is taken over at once; this machine cannot see whether
 /// a program on another machine runs, so a holder marks its file as alive
 /// at an interval, and a lock of another machine left unmarked for several
-/// intervals is taken over and logged.
-class KAVRIN_CORE_EXPORT CLockFile
+/// intervals is taken over and logged. Of several programs taking over one
+/// lock at once, one holds it.
+///
+/// A holder whose lock was taken over (its machine slept past the stale age,
+/// or the file was removed) no longer holds it: it finds so when it marks the
+/// file, or when asked (check()), and says so once (lost()).
+class KAVRIN_CORE_EXPORT CLockFile : public QObject
 {
+    Q_OBJECT
 public:
     enum class State {
         /// This object holds the lock until it is destroyed.
         Held,
         /// A program that is still running holds it.
         HeldElsewhere,
-        /// No lock can be made there (no folder, or it cannot be written).
+        /// No lock can be made there (no folder, or it cannot be written);
+        /// errorString() says why.
         Unavailable,
     };
 
-    explicit CLockFile(const QString &path, const LockTiming &timing = {});
-    ~CLockFile();
-    CLockFile(const CLockFile &) = delete;
-    CLockFile &operator=(const CLockFile &) = delete;
+    /// What check() found.
+    enum class Check {
+        /// The file still names this program.
+        Held,
+        /// This object holds no lock: acquire() never gave Held.
+        NotHeld,
+        /// The file names another program or nobody, or it was removed from
+        /// its folder: the lock is lost, for good (takenBy() names who has
+        /// it). The first check that finds so emits lost(); the later ones
+        /// read nothing.
+        Lost,
+        /// The file cannot be read, or its folder cannot be reached (a share
+        /// away): whether it is still held cannot be told now.
+        Unreachable,
+    };
+
+    explicit CLockFile(const QString &path, const LockTiming &timing = {},
+                       QObject *parent = nullptr);
+    ~CLockFile() override;
+    Q_DISABLE_COPY_MOVE(CLockFile)
 
     /// Tries once to take the lock; asked again by its holder, Held.
     State acquire();
+    /// True from acquire() giving Held until the lock is found lost.
     bool isHeld() const;
+    /// Reads the file to learn whether this object still holds the lock:
+    /// held while it has the lines it had when this object took it, some
+    /// hundred bytes, cheap enough to read before each change of what the
+    /// lock keeps.
+    Check check();
+    /// Once the lock is lost: whom the file named when that was found;
+    /// nobody when it was gone or named nobody.
+    LockOwner takenBy() const { return m_takenBy; }
     QString filePath() const { return m_path; }
     /// After acquire() gave HeldElsewhere: the name of the machine whose
     /// program holds the lock when that is another machine; empty when it
     /// is this one, or when the lock names nobody.
     QString otherMachine() const { return m_otherMachine; }
+    LockTiming timing() const { return m_timing; }
+    /// After acquire() gave Unavailable: why no lock can be made, in the
+    /// user's language.
+    QString errorString() const { return m_error; }
+
+signals:
+    /// The lock was found lost (see check()); emitted once.
+    void lost();
+    /// The file could not be marked as alive, for @p reason; emitted once
+    /// until a mark succeeds again. Unmarked for the stale age, the lock may
+    /// be taken over from another machine.
+    void notMarked(const QString &reason);
 
 private:
-    State hold();
+    State hold(std::unique_ptr<QLockFile> lock);
+    State heldElsewhere(const LockOwner &owner);
+    State unavailable(const QString &reason);
+    Check read(QString *error);
+    void markAsLost();
     void refresh();
 
     QString m_path;
     LockTiming m_timing;
     QString m_otherMachine;
+    QString m_error;
+    LockOwner m_takenBy;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QTimer> m_refresh;
+    // The lines of the file while this object holds it.
+    QByteArray m_lines;
+    QTimer *m_refresh = nullptr;
+    bool m_lost = false;
     bool m_refreshFailed = false;
 };
 

@@ -9,6 +9,7 @@
 #include <ISkinPlugin.h>
 #include <PathComboBox.h>
 #include <TargetPath.h>
+#include <TaskEntries.h>
 #include <TaskFolder.h>
 #include <TaskFolderLock.h>
 #include <WarningDlg.h>
@@ -42,16 +43,57 @@ QString rectText(const QRect &r)
     return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The lock of a program on another computer, as last marked a minute ago.
+const QByteArray kOtherComputersLock("4242\nVarnel\nplanning-pc-2\n");
+
+// Reports on @p out the messages shown since the start's own.
+void reportMessagesSince(qsizetype shown, QTextStream &out)
+{
+    const QList<CWarningDlg::Shown> history = CWarningDlg::History();
+    for (qsizetype i = shown; i < history.size(); ++i) {
+        out << "message\t" << history.at(i).title << '\t' << reportText(history.at(i).text) << '\n';
+    }
+}
+
+// What happens to a program that runs, after its start: "take-over", a
+// program on another computer takes the task folder over and the planner
+// adds a task, twice; "not-marked", its lock cannot be marked as alive.
+void runAfterTheStart(kiv::ToolsApplication &app, const QStringList &arguments, QTextStream &out)
+{
+    const qsizetype shown = CWarningDlg::History().size();
+    if (arguments.contains(QStringLiteral("take-over"))) {
+        // What its take-over does: the file removed and made anew.
+        const QString lock = TaskFolder::path() + QLatin1Char('/') + TaskFolder::lockFileName();
+        if (!QFile::remove(lock) || !ProgramFolder::write(lock, kOtherComputersLock))
+            return;
+        for (const char *name : {"added", "added again"}) {
+            QString reason;
+            TaskInfo garage;
+            garage.name = QStringLiteral("Garage");
+            out << name << '\t' << (kiv::TaskEntries::add(garage, &reason) ? 1 : 0) << '\n';
+            out << "reason\t" << reportText(reason) << '\n';
+        }
+    }
+    if (arguments.contains(QStringLiteral("not-marked"))) {
+        emit app.folderLock()->notMarked(QCoreApplication::translate(
+            "KavrinGUIToolkit::CLockFile", "its folder cannot be reached"));
+    }
+    // The program tells it once its own events run.
+    QCoreApplication::processEvents();
+    reportMessagesSince(shown, out);
+}
+
 // One start of the program, run in a child process of this test (the
 // screens are fixed per process): the settings, screens and folder of a row,
 // every message answered by the row's answer. With "window" after them the
 // child goes on as the program does: it shows the main window and reports
-// where it stands.
+// where it stands; with "take-over" or "not-marked", see runAfterTheStart().
 int runStartChild(int argc, char *argv[])
 {
-    const bool window = ProgramInChild::argumentsOf(argc, argv).contains(QStringLiteral("window"));
-    return ProgramInChild::start(argv, [window](kiv::ToolsApplication &app, bool started,
-                                                QTextStream &out) {
+    const QStringList arguments = ProgramInChild::argumentsOf(argc, argv);
+    const bool window = arguments.contains(QStringLiteral("window"));
+    return ProgramInChild::start(argv, [window, arguments](kiv::ToolsApplication &app, bool started,
+                                                           QTextStream &out) {
         out << "highlight\t" << QApplication::palette().color(QPalette::Highlight).name() << '\n';
         out << "sheet\t"
             << (app.styleSheet().contains(QLatin1String("KavrinGUIToolkit--CBaseDialog")) ? 1 : 0)
@@ -65,6 +107,8 @@ int runStartChild(int argc, char *argv[])
             out << "window\t" << rectText(QRect(shown.pos(), shown.size())) << '\n';
             out << "primary\t" << rectText(QGuiApplication::primaryScreen()->geometry()) << '\n';
         }
+        if (started)
+            runAfterTheStart(app, arguments, out);
         return 0;
     });
 }
@@ -258,6 +302,10 @@ private slots:
     void aLockOfAnotherComputer_data();
     void aLockOfAnotherComputer();
     void readOnlyProgramFolderIsToldItsReason();
+    void aTaskFolderThatTakesNoLockStopsTheStart_data();
+    void aTaskFolderThatTakesNoLockStopsTheStart();
+    void aFolderTakenOverWhileTheProgramRunsIsTold_data();
+    void aFolderTakenOverWhileTheProgramRunsIsTold();
 
     void toolTipShowsTheWidgetsOwnText_data();
     void toolTipShowsTheWidgetsOwnText();
@@ -820,6 +868,109 @@ void TestStartup::readOnlyProgramFolderIsToldItsReason()
                                         "could be saved. Make the program folder writable and "
                                         "start the program again.")
                              .arg(QDir::toNativeSeparators(folder.file(QStringLiteral("Task"))))});
+}
+
+void TestStartup::aTaskFolderThatTakesNoLockStopsTheStart_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message"); // %1 the program folder
+    QTest::newRow("a folder where the lock file should be is told")
+        << 0
+        << QStringLiteral("Varnel|No lock can be made in the task folder %1Task, so the program "
+                          "cannot keep other programs from changing its tasks at the same time, "
+                          "and it does not start. The lock file %1Task/.Varnel.lock cannot be "
+                          "made: a folder or a link of that name is in its place. Move it away.");
+    QTest::newRow("and told in Chinese")
+        << 1
+        << QStringLiteral("Varnel|无法在任务文件夹 %1Task 中创建锁，程序无法防止其他程序同时更改"
+                          "其中的任务，因此不会启动。无法创建锁文件 %1Task/.Varnel.lock：该位置"
+                          "已有同名的文件夹或链接。请将其移走。");
+}
+
+void TestStartup::aTaskFolderThatTakesNoLockStopsTheStart()
+{
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    // A folder in the lock file's place, and a save's temporary file that
+    // the start-up's repair would remove.
+    StartFolder folder(language, GoodCatalogue, false);
+    QVERIFY(QDir(folder.root()).mkpath(QStringLiteral("Task/.Varnel.lock")));
+    const QString leftover = folder.file(QStringLiteral("Task/.varnel-save-Ab12Cd"));
+    QVERIFY(ProgramFolder::write(leftover, "cut off"));
+    const ChildRun run = startChild(folder, {QRect(0, 0, 1280, 1024)}, 1, false);
+    QVERIFY2(run.facts.contains(QStringLiteral("init")), run.log.constData());
+    QCOMPARE(run.facts.value(QStringLiteral("init")), QStringLiteral("0"));
+    QCOMPARE(run.messages, QStringList{message.arg(QDir::toNativeSeparators(folder.path()))});
+    // The log keeps the reason.
+    QVERIFY2(run.log.contains("no lock can be made in the task folder:"), run.log.constData());
+    // Without the lock, no repair ran.
+    QCOMPARE(ProgramFolder::readAll(leftover), QByteArray("cut off"));
+}
+
+void TestStartup::aFolderTakenOverWhileTheProgramRunsIsTold_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("reason");  // of the refused change; %1 the program folder
+    QTest::addColumn<QString>("message"); // %1 the program folder
+    QTest::newRow("a take-over by another computer's program is told")
+        << 0 << QStringLiteral("take-over")
+        << QStringLiteral("Nothing was changed: the program Varnel on the computer planning-pc-2 "
+                          "took over the Task folder %1Task, so this program changes nothing more "
+                          "in it. Close this program.")
+        << QStringLiteral("Varnel|The program Varnel on the computer planning-pc-2 took over the "
+                          "task folder %1Task. This program changes nothing more in it: every "
+                          "change you make here from now on is refused, and what this window "
+                          "shows may no longer be what is stored. Close this program and go on "
+                          "in the other one.");
+    QTest::newRow("and told in Chinese")
+        << 1 << QStringLiteral("take-over")
+        << QStringLiteral("未做任何更改：计算机 planning-pc-2 上的程序 Varnel 已接管 Task 文件夹 "
+                          "%1Task，因此本程序不再更改其中的任何内容。请关闭本程序。")
+        << QStringLiteral("Varnel|计算机 planning-pc-2 上的程序 Varnel 已接管任务文件夹 %1Task。"
+                          "本程序不再更改其中的任何内容：从现在起，您在此所做的每项更改都会被拒绝，"
+                          "本窗口显示的内容也可能已不是存储的内容。请关闭本程序，在另一个程序中继续"
+                          "工作。");
+    QTest::newRow("a lock that cannot be marked is told")
+        << 0 << QStringLiteral("not-marked") << QString()
+        << QStringLiteral("Varnel|The lock file %1Task/.Varnel.lock of the task folder cannot be "
+                          "marked as alive (its folder cannot be reached): the folder may be out "
+                          "of reach. Should that last 5 minutes, a program on another computer may "
+                          "take the folder over, and this program would then change nothing more "
+                          "in it. Check the connection to the folder.");
+    QTest::newRow("and told in Chinese too")
+        << 1 << QStringLiteral("not-marked") << QString()
+        << QStringLiteral(
+               "Varnel|无法将任务文件夹的锁文件 %1Task/.Varnel.lock 标记为仍在使用"
+               "（无法访问其所在文件夹）：该文件夹可能无法访问。如果这种情况持续 5 分钟，"
+               "另一台计算机上的程序可能会接管该文件夹，届时本程序将不再更改其中的任何"
+               "内容。请检查与该文件夹的连接。");
+}
+
+void TestStartup::aFolderTakenOverWhileTheProgramRunsIsTold()
+{
+    QFETCH(int, language);
+    QFETCH(QString, event);
+    QFETCH(QString, reason);
+    QFETCH(QString, message);
+    StartFolder folder(language, GoodCatalogue, false);
+    ProgramInChild start = startOn(folder);
+    start.arguments << event;
+    const ChildRun run = start.run();
+    QVERIFY2(run.facts.value(QStringLiteral("init")) == QLatin1String("1"), run.log.constData());
+    const QString program = QDir::toNativeSeparators(folder.path());
+    // Told once, after the change that found it.
+    QCOMPARE(run.messages, QStringList{message.arg(program)});
+    if (reason.isEmpty())
+        return;
+    QCOMPARE(run.facts.value(QStringLiteral("added")), QStringLiteral("0"));
+    QCOMPARE(run.facts.value(QStringLiteral("added again")), QStringLiteral("0"));
+    QCOMPARE(fromReportText(run.facts.value(QStringLiteral("reason"))), reason.arg(program));
+    QVERIFY(
+        !ProgramFolder::readAll(folder.file(QStringLiteral("Task/Task.xml"))).contains("Garage"));
+    // The program left the new owner's lock in place when it ended.
+    QCOMPARE(ProgramFolder::readAll(folder.file(QStringLiteral("Task/.Varnel.lock"))),
+             kOtherComputersLock);
 }
 
 void TestStartup::toolTipShowsTheWidgetsOwnText_data()
