@@ -73,8 +73,9 @@ bool writeTasks()
         return false;
     return QFile::copy(TaskDeviceFile::filePath(QStringLiteral("Lobby")),
                        TaskDeviceFile::filePath(QStringLiteral("Annex"))) &&
-           ProgramFolder::write(TaskFolder::path() + QStringLiteral("/.varnel-save-Ab12Cd"),
-                                "cut off");
+           !ProgramFolder::writeNamedByInode(TaskFolder::path(),
+                                             QStringLiteral(".varnel-save-"), "cut off")
+                .isEmpty();
 }
 
 // The remarks and counts of the devices of @p taskName as a fresh read of
