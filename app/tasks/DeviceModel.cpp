@@ -1,6 +1,5 @@
 #include "DeviceModel.h"
 
-#include <ItemDataRole.h>
 #include <Limits.h>
 #include <TextChecks.h>
 
@@ -64,10 +63,11 @@ void DeviceModel::setDevices(const QMap<QString, int> &devices)
         auto *type = new QStandardItem(it.key());
         type->setEditable(false);
         const QString countText = QString::number(it.value());
+        // An editor of any length: cut to four digits, a typed 10000 would
+        // be stored as 1000 without a word; whole, it reaches the range check
+        // and is refused.
         auto *count = new QStandardItem(countText);
         count->setEditable(true);
-        count->setData(limits::digitsOf(limits::kMaxSceneDeviceCount),
-                       KavrinGUIToolkit::EditMaxLengthRole);
         count->setData(countText, LastValidCountRole);
         appendRow({type, count});
     }

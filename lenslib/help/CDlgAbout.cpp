@@ -1,96 +1,36 @@
 #include "CDlgAbout.h"
 
+// What the form's generated code names, included first so that it is
+// declared outside the namespace below.
 #include <Widgets.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QSpacerItem>
+#include <QVariant>
+#include <QWidget>
 
-CDlgAbout::CDlgAbout(QWidget *parent) : KavrinGUIToolkit::CBaseDialog(parent)
+// The host program's about box has a form of the same name and context: in
+// a program that links both, the two generated classes would be one, and one
+// box would be built with the other's form.
+namespace pendrik {
+#include "ui_CDlgAboutClass.h"
+} // namespace pendrik
+
+CDlgAbout::CDlgAbout(QWidget *parent)
+    : KavrinGUIToolkit::CBaseDialog(parent), m_form(std::make_unique<pendrik::Ui::CDlgAboutClass>())
 {
     setObjectName(QStringLiteral("CDlgAbout"));
-    QWidget *form = GetSetUpUiWidget();
-    setUpForm(form);
+    m_form->setupUi(GetSetUpUiWidget());
     setFixedSize(520, 200);
     SetCloseBtnVisible(true);
     SetTitle(tr("About"));
-    m_versionLabel->setText(versionText());
-    connect(m_okBtn, &QPushButton::clicked, this, &QDialog::accept);
+    m_form->pLabelAboutLens->setText(versionText());
+    connect(m_form->m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 CDlgAbout::~CDlgAbout() = default;
-
-void CDlgAbout::setUpForm(QWidget *form)
-{
-    form->resize(610, 283);
-
-    auto *grid5 = new QGridLayout(form);
-    grid5->setObjectName(QStringLiteral("gridLayout_5"));
-    grid5->setSpacing(6);
-    grid5->setContentsMargins(11, 11, 11, 11);
-    grid5->addItem(new QSpacerItem(20, 88, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
-
-    auto *grid4 = new QGridLayout;
-    grid4->setObjectName(QStringLiteral("gridLayout_4"));
-    grid4->setSpacing(6);
-
-    m_pictureLabel = new QLabel(form);
-    m_pictureLabel->setObjectName(QStringLiteral("label"));
-    m_pictureLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_pictureLabel->setPixmap(QPixmap(QStringLiteral(":/images/Pendrik/Cameralens.png")));
-    m_pictureLabel->setAlignment(Qt::AlignCenter);
-    grid4->addWidget(m_pictureLabel, 0, 0, 2, 1);
-
-    auto *grid3 = new QGridLayout;
-    grid3->setObjectName(QStringLiteral("gridLayout_3"));
-    grid3->setSpacing(6);
-
-    auto *grid2 = new QGridLayout;
-    grid2->setObjectName(QStringLiteral("gridLayout_2"));
-    m_nameCaption = new QLabel(form);
-    m_nameCaption->setObjectName(QStringLiteral("label_2"));
-    m_nameLabel = new QLabel(form);
-    m_nameLabel->setObjectName(QStringLiteral("label_3"));
-    grid2->addWidget(m_nameCaption, 0, 0);
-    grid2->addWidget(m_nameLabel, 0, 1);
-    grid3->addLayout(grid2, 0, 0);
-
-    auto *grid1 = new QGridLayout;
-    grid1->setObjectName(QStringLiteral("gridLayout"));
-    grid1->setSpacing(6);
-    m_versionCaption = new QLabel(form);
-    m_versionCaption->setObjectName(QStringLiteral("label_5"));
-    m_versionLabel = new QLabel(form);
-    m_versionLabel->setObjectName(QStringLiteral("pLabelAboutLens"));
-    grid1->addWidget(m_versionCaption, 0, 0);
-    grid1->addWidget(m_versionLabel, 0, 1);
-    grid3->addLayout(grid1, 1, 0);
-
-    grid4->addLayout(grid3, 0, 1, 2, 1);
-    grid4->addItem(new QSpacerItem(20, 17, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 2);
-    m_okBtn = new KavrinGUIToolkit::CPushButton(form);
-    m_okBtn->setObjectName(QStringLiteral("m_pOkBtn"));
-    // A button of its own size at the right, not one stretched over the
-    // room that the captions leave.
-    m_okBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    grid4->addWidget(m_okBtn, 1, 2, Qt::AlignRight | Qt::AlignBottom);
-
-    grid5->addLayout(grid4, 1, 0);
-    grid5->addItem(new QSpacerItem(20, 88, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
-
-    retranslateForm(form);
-}
-
-void CDlgAbout::retranslateForm(QWidget *form)
-{
-    form->setWindowTitle(QCoreApplication::translate("CDlgAboutClass", "About"));
-    m_nameCaption->setText(QCoreApplication::translate("CDlgAboutClass", "Name:"));
-    m_nameLabel->setText(QCoreApplication::translate("CDlgAboutClass", "Pendrik"));
-    m_versionCaption->setText(QCoreApplication::translate("CDlgAboutClass", "Version:"));
-    m_okBtn->setText(QCoreApplication::translate("CDlgAboutClass", "OK"));
-}
 
 unsigned int CDlgAbout::buildNumberFromDate(const QByteArray &date)
 {

@@ -1,11 +1,16 @@
 #pragma once
 
+// The lens library's about box.
+
 #include <BaseDialog.h>
 
 #include <QByteArray>
 
-class QLabel;
-class QPushButton;
+#include <memory>
+
+namespace pendrik::Ui {
+class CDlgAboutClass;
+}
 
 /// The lens library's about box: its picture, name, version and build
 /// number, in the toolkit's dialog frame. Run it modally.
@@ -27,13 +32,5 @@ public:
     static QString versionText();
 
 private:
-    void setUpForm(QWidget *form);
-    void retranslateForm(QWidget *form);
-
-    QLabel *m_pictureLabel = nullptr;
-    QLabel *m_nameCaption = nullptr;
-    QLabel *m_nameLabel = nullptr;
-    QLabel *m_versionCaption = nullptr;
-    QLabel *m_versionLabel = nullptr;
-    QPushButton *m_okBtn = nullptr;
+    const std::unique_ptr<pendrik::Ui::CDlgAboutClass> m_form;
 };

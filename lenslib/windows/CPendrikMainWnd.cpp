@@ -6,6 +6,7 @@
 #include "ClientConfigManager.h"
 #include "TextTools.h"
 #include "UserManual.h"
+#include "ui_CPendrikMainWndClass.h"
 
 #include <WarningDlg.h>
 
@@ -44,14 +45,14 @@ const char kAboutIcon[] = ":/images/Tab/Information.png";
 } // namespace
 
 CPendrikMainWnd::CPendrikMainWnd(QWidget *parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags)
+    : QMainWindow(parent, flags), m_form(std::make_unique<Ui::CPendrikMainWndClass>())
 {
     m_bLarge = true;
-    setUpForm();
+    m_form->setupUi(this);
     initFrame();
-    m_pBtnAbout->setStyleSheet(unselectedTabStyle());
+    m_form->pBtnAbout->setStyleSheet(unselectedTabStyle());
     OnBtnClickedAdjust();
-    connect(m_pBtnAbout, &QPushButton::clicked, this, &CPendrikMainWnd::OnBtnClickedAbout);
+    connect(m_form->pBtnAbout, &QPushButton::clicked, this, &CPendrikMainWnd::OnBtnClickedAbout);
 }
 
 CPendrikMainWnd::~CPendrikMainWnd() = default;
@@ -81,84 +82,6 @@ void CPendrikMainWnd::tellDataProblems(bool withSettings)
         KavrinGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Warn"), message, this);
 }
 
-void CPendrikMainWnd::setUpForm()
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("CPendrikMainWndClass"));
-    resize(860, 592);
-    setStyleSheet(QString());
-
-    m_centralWidget = new QWidget(this);
-    m_centralWidget->setObjectName(QStringLiteral("centralWidget"));
-    m_gridLayout = new QGridLayout(m_centralWidget);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(0);
-    m_gridLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_pGridLayout = new QGridLayout;
-    m_pGridLayout->setObjectName(QStringLiteral("pGridLayout"));
-    m_pGridLayout->setSpacing(0);
-    const QMargins defaults = m_pGridLayout->contentsMargins();
-    m_pGridLayout->setContentsMargins(4, defaults.top(), 4, defaults.bottom());
-    m_firstSpacer = new QSpacerItem(20, 33, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_pGridLayout->addItem(m_firstSpacer, 0, 0);
-
-    m_pTabFrame = new QFrame(m_centralWidget);
-    m_pTabFrame->setObjectName(QStringLiteral("pTabFrame"));
-    m_pTabFrame->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_pTabFrame->setMinimumSize(0, 40);
-    m_pTabFrame->setFrameShape(QFrame::StyledPanel);
-    m_pTabFrame->setFrameShadow(QFrame::Raised);
-    m_pTabFrame->setStyleSheet(QString::fromLatin1(kLargeFrameStyle));
-    m_gridLayout4 = new QGridLayout(m_pTabFrame);
-    m_gridLayout4->setObjectName(QStringLiteral("gridLayout_4"));
-    m_gridLayout4->setSpacing(0);
-    m_gridLayout4->setContentsMargins(5, 0, 5, 1);
-    m_pGridLayoutFrame = new QGridLayout;
-    m_pGridLayoutFrame->setObjectName(QStringLiteral("pGridLayoutFrame"));
-    m_pGridLayoutFrame->setHorizontalSpacing(3);
-    m_pGridLayoutFrame->setVerticalSpacing(0);
-    const QMargins frameMargins = m_pGridLayoutFrame->contentsMargins();
-    m_pGridLayoutFrame->setContentsMargins(frameMargins.left(), 0, frameMargins.right(),
-                                           frameMargins.bottom());
-
-    QFont tabFont;
-    tabFont.setFamily(QStringLiteral("Arial"));
-    m_pBtnPendrik = new QPushButton(m_pTabFrame);
-    m_pBtnPendrik->setObjectName(QStringLiteral("pBtnPendrik"));
-    m_pBtnPendrik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_pBtnPendrik->setMinimumSize(140, 40);
-    m_pBtnPendrik->setFont(tabFont);
-    m_pBtnPendrik->setIcon(QIcon(QString::fromLatin1(kPendrikIcon)));
-    m_pBtnPendrik->setIconSize(QSize(32, 32));
-    m_pGridLayoutFrame->addWidget(m_pBtnPendrik, 0, 0);
-    m_pBtnAbout = new QPushButton(m_pTabFrame);
-    m_pBtnAbout->setObjectName(QStringLiteral("pBtnAbout"));
-    m_pBtnAbout->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_pBtnAbout->setMinimumSize(140, 40);
-    m_pBtnAbout->setFont(tabFont);
-    m_pBtnAbout->setIcon(QIcon(QString::fromLatin1(kAboutIcon)));
-    m_pBtnAbout->setIconSize(QSize(32, 32));
-    m_pGridLayoutFrame->addWidget(m_pBtnAbout, 0, 1);
-    m_pGridLayoutFrame->addItem(
-        new QSpacerItem(50, 17, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
-    m_gridLayout4->addLayout(m_pGridLayoutFrame, 0, 0);
-    m_pGridLayout->addWidget(m_pTabFrame, 1, 0);
-    m_pGridLayout->addItem(new QSpacerItem(20, 438, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                           2, 0);
-    m_gridLayout->addLayout(m_pGridLayout, 0, 0);
-    setCentralWidget(m_centralWidget);
-
-    retranslateForm();
-}
-
-void CPendrikMainWnd::retranslateForm()
-{
-    setWindowTitle(QCoreApplication::translate("CPendrikMainWndClass", "Pendrik"));
-    m_pBtnPendrik->setText(QCoreApplication::translate("CPendrikMainWndClass", "Pendrik"));
-    m_pBtnAbout->setText(QCoreApplication::translate("CPendrikMainWndClass", "Help"));
-}
-
 void CPendrikMainWnd::initFrame()
 {
     // Embedded in a host it must be a plain child widget: QMainWindow makes
@@ -170,14 +93,14 @@ void CPendrikMainWnd::initFrame()
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
 
     m_pTitle = new CWindowTitle(this);
-    m_pGridLayout->addWidget(m_pTitle, 0, 0, 1, 2);
-    m_pStackedWidget = new QStackedWidget(m_centralWidget);
+    m_form->pGridLayout->addWidget(m_pTitle, 0, 0, 1, 2);
+    m_pStackedWidget = new QStackedWidget(m_form->centralWidget);
     m_pStackedWidget->setObjectName(QStringLiteral("pStackedWidget"));
-    m_pGridLayout->addWidget(m_pStackedWidget, 2, 0);
+    m_form->pGridLayout->addWidget(m_pStackedWidget, 2, 0);
     m_pPendrikWindow = new CPendrikWindow(this);
     m_pStackedWidget->addWidget(m_pPendrikWindow);
-    m_firstSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_pGridLayout->invalidate();
+    m_form->titleSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    m_form->pGridLayout->invalidate();
     m_pTitle->hide();
 }
 
@@ -189,9 +112,9 @@ void CPendrikMainWnd::showTitleBar(bool show)
 void CPendrikMainWnd::hideTab(bool hide)
 {
     Q_UNUSED(hide);
-    m_pBtnPendrik->hide();
-    m_pBtnAbout->hide();
-    m_pTabFrame->hide();
+    m_form->pBtnPendrik->hide();
+    m_form->pBtnAbout->hide();
+    m_form->pTabFrame->hide();
 }
 
 QString CPendrikMainWnd::selectedTabStyle() const
@@ -216,18 +139,19 @@ void CPendrikMainWnd::changeSize(bool large)
         QStringLiteral("QMainWindow#CPendrikMainWndClass{border-image:url(:/images/Dialog/"
                        "dialog_bg2.png) 58 58 58 58; border-width:%1px 58px 58px 58px;}")
             .arg(large ? 58 : 23));
-    m_pBtnPendrik->setStyleSheet(selectedTabStyle());
-    m_pBtnAbout->setStyleSheet(unselectedTabStyle());
-    m_pTabFrame->setStyleSheet(QString::fromLatin1(large ? kLargeFrameStyle : kSmallFrameStyle));
+    m_form->pBtnPendrik->setStyleSheet(selectedTabStyle());
+    m_form->pBtnAbout->setStyleSheet(unselectedTabStyle());
+    m_form->pTabFrame->setStyleSheet(
+        QString::fromLatin1(large ? kLargeFrameStyle : kSmallFrameStyle));
     const int tabHeight = large ? 40 : 23;
-    m_pTabFrame->setMinimumHeight(tabHeight);
-    m_pBtnPendrik->setFixedHeight(tabHeight);
-    m_pBtnAbout->setFixedHeight(tabHeight);
-    m_pBtnPendrik->setIcon(large ? QIcon(QString::fromLatin1(kPendrikIcon)) : QIcon());
-    m_pBtnAbout->setIcon(large ? QIcon(QString::fromLatin1(kAboutIcon)) : QIcon());
+    m_form->pTabFrame->setMinimumHeight(tabHeight);
+    m_form->pBtnPendrik->setFixedHeight(tabHeight);
+    m_form->pBtnAbout->setFixedHeight(tabHeight);
+    m_form->pBtnPendrik->setIcon(large ? QIcon(QString::fromLatin1(kPendrikIcon)) : QIcon());
+    m_form->pBtnAbout->setIcon(large ? QIcon(QString::fromLatin1(kAboutIcon)) : QIcon());
     const QSize iconSize = large ? QSize(32, 32) : QSize(16, 16);
-    m_pBtnPendrik->setIconSize(iconSize);
-    m_pBtnAbout->setIconSize(iconSize);
+    m_form->pBtnPendrik->setIconSize(iconSize);
+    m_form->pBtnAbout->setIconSize(iconSize);
 }
 
 bool CPendrikMainWnd::setIPCType(const QString &model)
@@ -249,8 +173,8 @@ void CPendrikMainWnd::OnBtnClickedAdjust()
 {
     m_nCurrentPage = 0;
     m_pStackedWidget->setCurrentIndex(0);
-    m_pBtnPendrik->setStyleSheet(selectedTabStyle());
-    m_pBtnAbout->setStyleSheet(unselectedTabStyle());
+    m_form->pBtnPendrik->setStyleSheet(selectedTabStyle());
+    m_form->pBtnAbout->setStyleSheet(unselectedTabStyle());
 }
 
 QMenu *CPendrikMainWnd::createAboutMenu()

@@ -1,15 +1,19 @@
 #pragma once
 
+// The lens calculator's window: the calculator page under a tab strip and a title bar.
+
 #include <QMainWindow>
+
+#include <memory>
 
 class CPendrikWindow;
 class CWindowTitle;
-class QFrame;
-class QGridLayout;
 class QMenu;
-class QPushButton;
-class QSpacerItem;
 class QStackedWidget;
+
+namespace Ui {
+class CPendrikMainWndClass;
+}
 
 /// The library's window: its title bar (hidden unless asked for), a tab
 /// strip with the calculator and help tabs, and the calculator page. With a
@@ -60,23 +64,13 @@ public slots:
     void GetVersion();
 
 private:
-    void setUpForm();
-    void retranslateForm();
     void initFrame();
     QString selectedTabStyle() const;
     QString unselectedTabStyle() const;
 
     CPendrikWindow *m_pPendrikWindow = nullptr;
     CWindowTitle *m_pTitle = nullptr;
-    QWidget *m_centralWidget = nullptr;
-    QGridLayout *m_gridLayout = nullptr;
-    QGridLayout *m_pGridLayout = nullptr;
-    QSpacerItem *m_firstSpacer = nullptr;
-    QFrame *m_pTabFrame = nullptr;
-    QGridLayout *m_gridLayout4 = nullptr;
-    QGridLayout *m_pGridLayoutFrame = nullptr;
-    QPushButton *m_pBtnPendrik = nullptr;
-    QPushButton *m_pBtnAbout = nullptr;
+    const std::unique_ptr<Ui::CPendrikMainWndClass> m_form;
     QStackedWidget *m_pStackedWidget = nullptr;
     int m_nCurrentPage = 0;
     bool m_bLarge = true;

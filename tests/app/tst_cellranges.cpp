@@ -1,8 +1,8 @@
-// A number typed into a cell of the device list or the stream table, past
-// the cell's range, in the language of the run (VARNEL_TEST_LANGUAGE: this
-// test runs once in English and once in Chinese): the whole number reaches
-// the checks, the planner is told why it is refused, and the cell and the
-// task keep the old value.
+// A number typed into a cell of the device list, the stream table or the
+// import-solution dialog's count table, past the cell's range, in the
+// language of the run (VARNEL_TEST_LANGUAGE: this test runs once in English
+// and once in Chinese): the whole number reaches the checks, the planner is
+// told why it is refused, and the cell and the task keep the old value.
 
 #include "PickingSupport.h"
 
@@ -10,6 +10,7 @@
 #include <DeviceListWidget.h>
 #include <DeviceStreamModel.h>
 #include <DeviceStreamWidget.h>
+#include <ImportSolutionWidget.h>
 #include <TaskDeviceFile.h>
 #include <TaskListFile.h>
 #include <ToolTip.h>
@@ -105,6 +106,7 @@ private slots:
     void deviceListRefusesANumberPastItsRange();
     void streamTableRefusesANumberPastItsRange_data();
     void streamTableRefusesANumberPastItsRange();
+    void solutionCountRefusesANumberPastItsRange();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -223,6 +225,32 @@ void TestCellRanges::streamTableRefusesANumberPastItsRange()
     QCOMPARE(stored.first().streamCount, 1);
     QCOMPARE(stored.first().bitRate, 3072);
     QVERIFY(CWarningDlg::History().isEmpty());
+}
+
+void TestCellRanges::solutionCountRefusesANumberPastItsRange()
+{
+    // The demo catalogue's HD solution opens on the first scene of its first
+    // industry, the campus entrance, whose first row is 4 of KC-B41.
+    kiv::ImportSolutionWidget dialog(inLanguage("HD Network Solution", "高清网络方案"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *table = dialog.findChild<QAbstractItemView *>(QStringLiteral("treeDeviceType"));
+    QVERIFY(table);
+    const QString device = QStringLiteral("KC-B41");
+    QCOMPARE(table->model()->index(0, 0).data().toString(), device);
+    const QModelIndex cell = table->model()->index(0, 1);
+    QCOMPARE(cell.data().toString(), QStringLiteral("4"));
+
+    typeIntoCell(table, cell, QStringLiteral("100000"));
+
+    QCOMPARE(CWarningDlg::History().size(), 1);
+    QCOMPARE(CWarningDlg::History().first().title, inLanguage("Warn", "警告"));
+    QCOMPARE(CWarningDlg::History().first().text,
+             inLanguage("Device Count Ranges [0~1024]", "设备数量范围为[0~1024]"));
+    QCOMPARE(cell.data().toString(), QStringLiteral("4"));
+    SceneGroupMap scenes;
+    dialog.getSceneGroupMap(scenes);
+    QCOMPARE(scenes.value(inLanguage("Campus Entrance", "校园出入口")).value(device), 4);
 }
 
 QTEST_MAIN(TestCellRanges)

@@ -1,3 +1,6 @@
+// The program's About box: its name, version and build number, and OK.
+
+#include <CDlgAbout.h>
 #include <DlgAbout.h>
 
 #include "ProgramFolder.h"
@@ -19,6 +22,7 @@ private slots:
     void buildNumberFromDate_data();
     void buildNumberFromDate();
     void okAccepts();
+    void eachAboutBoxKeepsItsOwnForm();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -75,6 +79,24 @@ void TestAboutDialog::okAccepts()
         QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("m_pOkBtn")), Qt::LeftButton);
     });
     QCOMPARE(dlg.exec(), 1);
+}
+
+void TestAboutDialog::eachAboutBoxKeepsItsOwnForm()
+{
+    // The lens library's about box has a form of the same name as the
+    // program's: a program holding both (the window gallery does) builds
+    // each with its own.
+    kiv::CDlgAbout program;
+    ::CDlgAbout lens;
+    QCOMPARE(program.findChild<QLabel *>(QStringLiteral("label_3"))->text(),
+             QStringLiteral("Vivureri Rize"));
+    QVERIFY(program.findChild<QLabel *>(QStringLiteral("pLabelAbout")));
+    QVERIFY(!program.findChild<QLabel *>(QStringLiteral("pLabelAboutLens")));
+    QCOMPARE(lens.findChild<QLabel *>(QStringLiteral("label_3"))->text(),
+             QStringLiteral("Pendrik"));
+    QCOMPARE(lens.findChild<QLabel *>(QStringLiteral("pLabelAboutLens"))->text(),
+             ::CDlgAbout::versionText());
+    QVERIFY(!lens.findChild<QPushButton *>(QStringLiteral("pushButton")));
 }
 
 QTEST_MAIN(TestAboutDialog)

@@ -227,7 +227,8 @@ void TestImportSolutionWidget::opensWithTheFirstIndustryAndItsFirstScene()
              QStringLiteral("Scene"));
     QVERIFY(!(table->flags(table->index(0, 0)) & Qt::ItemIsEditable));
     QVERIFY(table->flags(table->index(0, 1)) & Qt::ItemIsEditable);
-    QCOMPARE(table->index(0, 1).data(KavrinGUIToolkit::EditMaxLengthRole).toInt(), 4);
+    // No editor length: a count typed past the range reaches the check whole.
+    QVERIFY(!table->index(0, 1).data(KavrinGUIToolkit::EditMaxLengthRole).isValid());
     QCOMPARE(devices(dialog)->columnWidth(0), 300);
 }
 
@@ -315,6 +316,10 @@ void TestImportSolutionWidget::countEdits_data()
         << QStringLiteral("1024") << QStringLiteral("1024") << 1024 << false;
     QTest::newRow("1025 is refused with a warning")
         << QStringLiteral("1025") << QStringLiteral("4") << 4 << true;
+    QTest::newRow("10000 is refused, not cut to 1000")
+        << QStringLiteral("10000") << QStringLiteral("4") << 4 << true;
+    QTest::newRow("a count too long for any number is refused with a warning")
+        << QStringLiteral("123456789012345678901234") << QStringLiteral("4") << 4 << true;
     QTest::newRow("letters are put back silently")
         << QStringLiteral("ab") << QStringLiteral("4") << 4 << false;
     QTest::newRow("an empty count is put back silently")

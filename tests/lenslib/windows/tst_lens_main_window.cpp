@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -65,6 +66,9 @@ private slots:
 
     void withoutParentItIsAFramelessWindow();
     void withAParentItIsAChildWidget();
+    void tabsInEachLanguage_data();
+    void tabsInEachLanguage();
+    void tabStripStandsBetweenTitleBarAndPage();
     void tabStripHidesWhateverTheFlag_data();
     void tabStripHidesWhateverTheFlag();
     void sizeModes_data();
@@ -134,6 +138,72 @@ void TestLensMainWindow::withAParentItIsAChildWidget()
     QVERIFY(window->isVisible());
     QVERIFY(!QApplication::topLevelWidgets().contains(window));
     QVERIFY(window->width() > 900);
+}
+
+void TestLensMainWindow::tabsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("English") << QString() << QStringLiteral("Pendrik") << QStringLiteral("Help");
+    QTest::newRow("Chinese") << QStringLiteral("Pendrik_zh.qm")
+                             << QStringLiteral("Pendrik 镜头计算器") << QStringLiteral("帮助");
+}
+
+void TestLensMainWindow::tabsInEachLanguage()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, title);
+    QFETCH(QString, help);
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(lenstest::catalogueSource(catalogue)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    CPendrikMainWnd window;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(button(window, "pBtnPendrik")->text(), title);
+    QCOMPARE(button(window, "pBtnAbout")->text(), help);
+    QCOMPARE(button(window, "pBtnPendrik")->font().family(), QStringLiteral("Arial"));
+    QVERIFY(!button(window, "pBtnAbout")->icon().isNull());
+}
+
+void TestLensMainWindow::tabStripStandsBetweenTitleBarAndPage()
+{
+    // As the stand-alone calculator shows it: title bar, tabs, then the
+    // calculator page down to the bottom, 4 pixels in from either side.
+    CPendrikMainWnd window;
+    window.show();
+    window.showTitleBar(true);
+    window.setFixedSize(1024, 768);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWidget *centre = window.centralWidget();
+    const auto placeOf = [centre](const QWidget *widget) {
+        return QRect(widget->mapTo(centre, QPoint(0, 0)), widget->size());
+    };
+    const QRect title = placeOf(window.titleBar());
+    const QRect tabs = placeOf(tabFrame(window));
+    const QRect page = placeOf(window.lensPage());
+    QCOMPARE(title.top(), 0);
+    QCOMPARE(tabs.top(), title.bottom() + 1);
+    QCOMPARE(page.top(), tabs.bottom() + 1);
+    QCOMPARE(page.bottom(), centre->height() - 1);
+    for (const QRect &part : {title, tabs, page}) {
+        QCOMPARE(part.left(), 4);
+        QCOMPARE(part.right(), centre->width() - 5);
+    }
+    // The two tabs side by side at the left of the strip, 3 pixels apart,
+    // each 140 wide and as high as a large tab.
+    const QRect calculator = placeOf(button(window, "pBtnPendrik"));
+    const QRect helpTab = placeOf(button(window, "pBtnAbout"));
+    QCOMPARE(calculator.left(), tabs.left() + 5);
+    QCOMPARE(helpTab.left(), calculator.right() + 1 + 3);
+    QCOMPARE(calculator.top(), tabs.top());
+    QCOMPARE(helpTab.top(), tabs.top());
+    QCOMPARE(helpTab.size(), QSize(140, 40));
+    QCOMPARE(calculator.height(), 40);
+    QVERIFY(helpTab.right() < tabs.center().x());
 }
 
 void TestLensMainWindow::tabStripHidesWhateverTheFlag_data()
