@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BudgetedCache.h"
+#include "KeptFiles.h"
 #include "TaskDeviceFile.h"
 
 /// Which reader took the bytes of a device file.
@@ -75,5 +75,5 @@ private:
         DeviceParts parts;
         QVector<DeviceRecord> records;
     };
-    BudgetedCache<Read> m_records{kBudget};
+    KeptFiles<Read> m_records{kBudget};
 };

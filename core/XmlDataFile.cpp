@@ -1,9 +1,9 @@
 #include "XmlDataFile.h"
 
-#include "BudgetedCache.h"
 #include "CoreLogging.h"
 #include "DeviceFileStream.h"
 #include "FileStamp.h"
+#include "KeptFiles.h"
 
 #include <File.h>
 #include <XmlRead.h>
@@ -108,7 +108,7 @@ QString openFailureText(XmlFileProblem problem, SaveFailure createFailure, const
 //
 // A parsed document costs many times its file's size, so what is kept is
 // held to a fixed budget of estimated memory, however many tasks the
-// planner goes through (BudgetedCache).
+// planner goes through (KeptFiles).
 class KeptDocuments
 {
 public:
@@ -127,12 +127,12 @@ public:
     /// the loan for giveBack().
     XmlNode take(const QString &path, quint64 *loan)
     {
-        std::optional<Documents::Taken> kept = m_documents.take(path);
+        std::optional<std::pair<XmlNode, FileStamp>> kept = m_documents.take(path);
         if (!kept)
             return XmlNode();
         *loan = ++m_loans;
-        m_loanOf.insert(*loan, {path, kept->stamp, true});
-        return kept->value;
+        m_loanOf.insert(*loan, {path, kept->second, true});
+        return kept->first;
     }
 
     /// Notes how the file at @p path stands just before an object reads it:
@@ -165,12 +165,11 @@ public:
             m_documents.keep(path, root, ended.stamp, estimatedCost(ended.stamp.size));
     }
 
-    /// Keeps @p root as what the file at @p path holds now, in place of any
-    /// document kept or lent for it.
-    void keep(const QString &path, const XmlNode &root, quint64 loan)
+    /// Keeps @p root as what the file at @p path holds since a save wrote it
+    /// as it stood at @p stamp, in place of any document kept or lent for it.
+    void keep(const QString &path, const XmlNode &root, quint64 loan, const FileStamp &stamp)
     {
         drop(path, loan);
-        const FileStamp stamp = stampOf(path);
         m_documents.keep(path, root, stamp, estimatedCost(stamp.size));
     }
 
@@ -211,7 +210,7 @@ private:
     // (mostly short elements, each a node with its name and a text node); the
     // estimate errs on the high side.
     static constexpr qint64 kDocumentBytesPerFileByte = 18;
-    using Documents = BudgetedCache<XmlNode>;
+    using Documents = KeptFiles<XmlNode>;
     Documents m_documents{XmlDataFile::kKeptDocumentsBudget};
     // The documents lent and the reads noted, by loan number.
     QHash<quint64, Loan> m_loanOf;
@@ -302,12 +301,12 @@ bool XmlDataFile::open()
     return m_open;
 }
 
-void XmlDataFile::handOnDocument(bool saved)
+void XmlDataFile::handOnDocument(bool saved, const FileStamp &stamp)
 {
     KeptDocuments &kept = KeptDocuments::instance();
     // A document read entry by entry holds the bytes it saved as they are.
     if (saved && (m_keepable || m_root.isReadByEntry()))
-        kept.keep(m_path, m_root, m_loan);
+        kept.keep(m_path, m_root, m_loan, stamp);
     else if (saved)
         kept.drop(m_path, m_loan);
     else
@@ -328,12 +327,13 @@ bool XmlDataFile::close()
     // file saved in the meantime.
     if (!m_dirty) {
         m_open = false;
-        handOnDocument(false);
+        handOnDocument(false, FileStamp());
         return true;
     }
     QString detail;
     SaveFailure failure = SaveFailure::None;
-    if (!m_root.save(m_path, &detail, &failure)) {
+    KavrinGUIToolkit::SavedFile saved;
+    if (!m_root.save(m_path, &detail, &failure, &saved)) {
         // Whatever is on disk now, no kept document tells it.
         KeptDocuments::instance().drop(m_path, m_loan);
         m_loan = 0;
@@ -346,7 +346,9 @@ bool XmlDataFile::close()
     m_saveFailed = false;
     m_open = false;
     m_dirty = false;
-    handOnDocument(true);
+    // Stamped as written: another program's write since the rename is then
+    // no longer taken for this save.
+    handOnDocument(true, stampOfSaved(saved));
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "XmlFile.h"
 #include "XmlNode.h"
 
+struct FileStamp;
+
 #include <QString>
 
 /// One XML data file of the program folder that the program changes: read
@@ -112,7 +114,7 @@ protected:
     virtual void forgetNodes() {}
 
 private:
-    void handOnDocument(bool saved);
+    void handOnDocument(bool saved, const FileStamp &stamp);
 
     QString m_path;
     QString m_rootTag;

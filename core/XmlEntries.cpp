@@ -94,7 +94,8 @@ void XmlEntries::remove(int index)
     m_entries.erase(m_entries.begin() + index);
 }
 
-bool XmlEntries::save(const QString &path, QString *error, KavrinGUIToolkit::SaveFailure *failure)
+bool XmlEntries::save(const QString &path, QString *error, KavrinGUIToolkit::SaveFailure *failure,
+                       KavrinGUIToolkit::SavedFile *saved)
 {
     const auto fail = [&](const QString &why, KavrinGUIToolkit::SaveFailure kind) {
         if (error)
@@ -142,7 +143,7 @@ bool XmlEntries::save(const QString &path, QString *error, KavrinGUIToolkit::Sav
         }
         out += "</" + root + ">\n";
     }
-    if (!KavrinGUIToolkit::SaveXmlBytes(out, readsBack, path, error, failure))
+    if (!KavrinGUIToolkit::SaveXmlBytes(out, readsBack, path, error, failure, saved))
         return false;
     m_bytes = std::move(out);
     for (size_t i = 0; i < m_entries.size(); ++i)

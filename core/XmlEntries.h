@@ -10,6 +10,7 @@
 
 namespace KavrinGUIToolkit {
 enum class SaveFailure;
+struct SavedFile;
 }
 
 /// The entries of a document read entry by entry (XmlNode::read()): the bytes
@@ -51,7 +52,8 @@ public:
     /// success the saved bytes are the document's bytes from then on, and no
     /// entry counts as taken. False as SaveXmlBytes() says, with @p error and
     /// @p failure; the document is then as it was.
-    bool save(const QString &path, QString *error, KavrinGUIToolkit::SaveFailure *failure);
+    bool save(const QString &path, QString *error, KavrinGUIToolkit::SaveFailure *failure,
+              KavrinGUIToolkit::SavedFile *saved);
 
 private:
     struct Entry

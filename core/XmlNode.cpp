@@ -59,12 +59,12 @@ void XmlNode::read(QIODevice &device, XmlEntryScan scan)
     m_element = m_document.documentElement();
 }
 
-bool XmlNode::save(const QString &path, QString *error,
-                   KavrinGUIToolkit::SaveFailure *failure) const
+bool XmlNode::save(const QString &path, QString *error, KavrinGUIToolkit::SaveFailure *failure,
+                   KavrinGUIToolkit::SavedFile *saved) const
 {
     if (isReadByEntry())
-        return m_entries->save(path, error, failure);
-    return KavrinGUIToolkit::SaveDomDocument(m_document, path, error, failure);
+        return m_entries->save(path, error, failure, saved);
+    return KavrinGUIToolkit::SaveDomDocument(m_document, path, error, failure, saved);
 }
 
 bool XmlNode::createRoot(const QString &tag)

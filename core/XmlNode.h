@@ -14,6 +14,7 @@ class XmlEntries;
 
 namespace KavrinGUIToolkit {
 enum class SaveFailure;
+struct SavedFile;
 }
 
 /// Where the elements directly under the root element stand in the bytes of
@@ -70,7 +71,8 @@ public:
     /// or text that cannot be written as it stands); @p error then gives the
     /// reason and @p failure its kind, and the old file is as it was.
     bool save(const QString &path, QString *error = nullptr,
-              KavrinGUIToolkit::SaveFailure *failure = nullptr) const;
+              KavrinGUIToolkit::SaveFailure *failure = nullptr,
+              KavrinGUIToolkit::SavedFile *saved = nullptr) const;
     /// Starts a new document with the GB2312 declaration and the root @p tag.
     bool createRoot(const QString &tag);
 

@@ -9,6 +9,8 @@
 #include "FailingSaves.h"
 #include "ProgramFolder.h"
 
+#include <File.h>
+
 #include <QtTest>
 
 #include <fcntl.h>
@@ -93,6 +95,25 @@ bool changeOutside(Outside how)
     return true;
 }
 
+// Another program that writes the file once, at the moment a save has just
+// renamed its new file into place and not yet returned: the save's flush of
+// the folder stands in for that moment.
+struct WriteAfterRename
+{
+    Outside how = Outside::Replaced;
+    bool armed = false;
+    bool written = false;
+} g_writeAfterRename;
+
+int writeAfterRename(int folderFd)
+{
+    if (g_writeAfterRename.armed) {
+        g_writeAfterRename.armed = false;
+        g_writeAfterRename.written = changeOutside(g_writeAfterRename.how);
+    }
+    return ::fsync(folderFd);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outside)
@@ -109,6 +130,8 @@ private slots:
     void fileClosedLastDecides_data();
     void fileClosedLastDecides();
     void failedSaveLeavesTheFileAsOnDisk();
+    void writeRightAfterASaveIsNotTakenForIt_data();
+    void writeRightAfterASaveIsNotTakenForIt();
     void textOfSpacesReadsAsTheFileHoldsIt();
 
 private:
@@ -232,6 +255,38 @@ void TestOutsideChanges::failedSaveLeavesTheFileAsOnDisk()
     QCOMPARE(storedDevice(0).count, 3);
     QCOMPARE(storedDevice(1).remark, QStringLiteral("north"));
     QCOMPARE(storedDevice(1).count, 4);
+}
+
+void TestOutsideChanges::writeRightAfterASaveIsNotTakenForIt_data()
+{
+    QTest::addColumn<Outside>("how");
+    QTest::newRow("a file replaced by another program right after the rename")
+        << Outside::Replaced;
+    QTest::newRow("a file rewritten in place right after the rename") << Outside::InPlace;
+    QTest::newRow("a file rewritten in place right after the rename, its time kept")
+        << Outside::InPlaceTimeKept;
+}
+
+void TestOutsideChanges::writeRightAfterASaveIsNotTakenForIt()
+{
+    QFETCH(Outside, how);
+    QVERIFY(setCount(0, 3));
+    g_writeAfterRename = {how, true, false};
+    KavrinGUIToolkit::SetFolderSyncForTests(writeAfterRename);
+    const bool saved = setCount(0, 4);
+    KavrinGUIToolkit::SetFolderSyncForTests(nullptr);
+    QVERIFY(saved);
+    QVERIFY(g_writeAfterRename.written);
+    QCOMPARE(storedDevice(1).remark, QStringLiteral("south"));
+    QCOMPARE(storedDevice(0).count, 4);
+    // The next edit starts from the other program's file, not from the save.
+    QVERIFY(setCount(0, 5));
+    QCOMPARE(storedDevice(1).remark, QStringLiteral("south"));
+    QCOMPARE(storedDevice(0).count, 5);
+    TaskDeviceFile file(kTask);
+    DeviceInfo second;
+    QVERIFY(file.device(1, second));
+    QCOMPARE(second.remark, QStringLiteral("south"));
 }
 
 void TestOutsideChanges::textOfSpacesReadsAsTheFileHoldsIt()

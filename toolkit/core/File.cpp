@@ -1,6 +1,7 @@
 #include "File.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -211,8 +212,10 @@ void SetFolderSyncForTests(FolderSync sync)
 }
 
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error,
-                   SaveFailure *failure)
+                   SaveFailure *failure, SavedFile *saved)
 {
+    if (saved)
+        *saved = SavedFile();
     auto fail = [&](const QString &why, SaveFailure kind) {
         if (error)
             *error = why;
@@ -331,6 +334,15 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error,
             return discard(errno, SaveFailure::None, QString());
         if (fd >= 0)
             ::close(fd);
+        // Inode and modification time survive the rename.
+        if (saved)
+            *saved = {true,
+                      quint64(written.st_dev),
+                      quint64(written.st_ino),
+                      qint64(written.st_size),
+                      qint64(written.st_mtim.tv_sec),
+                      qint64(written.st_mtim.tv_nsec),
+                      qHash(bytes)};
         syncFolder(folder);
         return true;
     }

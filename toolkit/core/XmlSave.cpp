@@ -494,7 +494,7 @@ bool ReadsBackAsEncoded(const QDomDocument &doc)
 }
 
 bool SaveXmlBytes(const QByteArray &bytes, bool readsBack, const QString &path, QString *error,
-                  SaveFailure *failure)
+                  SaveFailure *failure, SavedFile *saved)
 {
     auto fail = [&](const QString &why, SaveFailure kind) {
         if (error)
@@ -505,6 +505,8 @@ bool SaveXmlBytes(const QByteArray &bytes, bool readsBack, const QString &path, 
     };
     if (failure)
         *failure = SaveFailure::None;
+    if (saved)
+        *saved = SavedFile();
     if (path.isEmpty())
         return fail(QStringLiteral("empty file name"), SaveFailure::Other);
     // Last guards before the old file is replaced: bytes that would not read
@@ -526,14 +528,14 @@ bool SaveXmlBytes(const QByteArray &bytes, bool readsBack, const QString &path, 
                         SaveFailure::WouldNotReadBack);
         }
     }
-    return SaveWholeFile(path, bytes, error, failure);
+    return SaveWholeFile(path, bytes, error, failure, saved);
 }
 
 bool SaveDomDocument(const QDomDocument &doc, const QString &path, QString *error,
-                     SaveFailure *failure)
+                     SaveFailure *failure, SavedFile *saved)
 {
     if (path.isEmpty())
-        return SaveXmlBytes(QByteArray(), true, path, error, failure);
+        return SaveXmlBytes(QByteArray(), true, path, error, failure, saved);
     QString why;
     const QByteArray bytes = EncodeDomDocument(doc, &why);
     if (bytes.isEmpty() && !why.isEmpty()) {
@@ -543,7 +545,7 @@ bool SaveDomDocument(const QDomDocument &doc, const QString &path, QString *erro
             *failure = SaveFailure::WouldNotReadBack;
         return false;
     }
-    return SaveXmlBytes(bytes, ReadsBackAsEncoded(doc), path, error, failure);
+    return SaveXmlBytes(bytes, ReadsBackAsEncoded(doc), path, error, failure, saved);
 }
 
 bool IsXmlText(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "File.h"
 #include "KavrinGUIToolkitCoreExport.h"
 #include "WriteFailure.h"
 
@@ -64,15 +65,17 @@ KAVRIN_CORE_EXPORT bool ReadsBackAsEncoded(const QDomDocument &doc);
 /// they parse as the readers parse them. False, with the reason in @p error
 /// and its kind in @p failure, when they would not (BeyondReadLimits,
 /// WouldNotReadBack) or the file cannot be written; the old file is then
-/// left as it was.
+/// left as it was. @p saved as for SaveWholeFile().
 KAVRIN_CORE_EXPORT bool SaveXmlBytes(const QByteArray &bytes, bool readsBack, const QString &path,
-                                     QString *error = nullptr, SaveFailure *failure = nullptr);
+                                     QString *error = nullptr, SaveFailure *failure = nullptr,
+                                     SavedFile *saved = nullptr);
 
 /// Writes EncodeDomDocument(@p doc) to @p path through SaveXmlBytes(); parsed
 /// again first unless ReadsBackAsEncoded(@p doc). False, with the reason in
 /// @p error and its kind in @p failure, when the document cannot be encoded
 /// (WouldNotReadBack) or SaveXmlBytes() fails.
 KAVRIN_CORE_EXPORT bool SaveDomDocument(const QDomDocument &doc, const QString &path,
-                                        QString *error = nullptr, SaveFailure *failure = nullptr);
+                                        QString *error = nullptr, SaveFailure *failure = nullptr,
+                                        SavedFile *saved = nullptr);
 
 } // namespace KavrinGUIToolkit
