@@ -4,7 +4,7 @@
 
 /// The element names of a task's device file, Task/<name>.xml. The document
 /// that edits the file (TaskDeviceFile) and the stream reader that reads it
-/// for the steps which only read (DeviceFileStream) both take them from here,
+/// for the steps which only read (DeviceFileReader) both take them from here,
 /// so the two never spell a name apart. The rules for finding entries, fields
 /// and streams by these names are written in each reader, once for the
 /// document and once for the stream: what keeps the two equal is the test that

@@ -2,7 +2,7 @@
 
 #include "CoreLogging.h"
 #include "DeviceFileFormat.h"
-#include "DeviceFileStream.h"
+#include "DeviceFileReader.h"
 #include "TaskName.h"
 
 #include <File.h>

@@ -1,7 +1,7 @@
 #include "XmlDataFile.h"
 
 #include "CoreLogging.h"
-#include "DeviceFileStream.h"
+#include "DeviceFileReader.h"
 #include "FileStamp.h"
 #include "KeptFiles.h"
 

@@ -10,7 +10,7 @@
 #include "FileMutations.h"
 #include "ProgramFolder.h"
 
-#include <DeviceFileStream.h>
+#include <DeviceFileReader.h>
 #include <TaskDeviceFile.h>
 
 #include <QtTest>
@@ -154,7 +154,7 @@ QString devicePath()
     return TaskDeviceFile::filePath(kTask);
 }
 
-QString readerName(DeviceFileReader reader)
+QString readerName(DeviceFileTokenizer reader)
 {
     static const char *const names[] = {"no reader", "the scan", "the parser"};
     return QLatin1String(names[int(reader)]);
@@ -162,10 +162,10 @@ QString readerName(DeviceFileReader reader)
 
 // Empty when the file streamed, by @p reader, gives what @p document found
 // (the reason aside: the stream gives none); else what differs.
-QString streamedBy(DeviceFileReader reader, const Reading &document)
+QString streamedBy(DeviceFileTokenizer reader, const Reading &document)
 {
     Reading streamed;
-    DeviceFileReader used = DeviceFileReader::None;
+    DeviceFileTokenizer used = DeviceFileTokenizer::None;
     streamed.problem =
         streamDeviceRecords(devicePath(), kAllParts, streamed.records, nullptr, &used);
     streamed.read = streamed.problem == XmlFileProblem::None;
@@ -256,7 +256,7 @@ QByteArray handMade(const QByteArray &entries, const QByteArray &encoding = "GB2
 } // namespace
 
 Q_DECLARE_METATYPE(XmlFileProblem)
-Q_DECLARE_METATYPE(DeviceFileReader)
+Q_DECLARE_METATYPE(DeviceFileTokenizer)
 
 class TestDeviceFileReads : public QObject
 {
@@ -684,17 +684,17 @@ void TestDeviceFileReads::savedFilesTakeTheScan()
     const Reading document = throughDocument();
     QVERIFY(document.read);
     QCOMPARE(document.records.first().info.remark, remark);
-    const QString differs = streamedBy(DeviceFileReader::Scan, document);
+    const QString differs = streamedBy(DeviceFileTokenizer::Scan, document);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void TestDeviceFileReads::shapesAroundTheSavedOneTakeTheirReader_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<DeviceFileReader>("reader");
+    QTest::addColumn<DeviceFileTokenizer>("reader");
     QTest::addColumn<XmlFileProblem>("problem");
-    const auto scan = DeviceFileReader::Scan;
-    const auto parser = DeviceFileReader::Parser;
+    const auto scan = DeviceFileTokenizer::Scan;
+    const auto parser = DeviceFileTokenizer::Stream;
     const auto read = XmlFileProblem::None;
     const auto damaged = XmlFileProblem::Damaged;
     const auto entry = [](const QByteArray &remark) {
@@ -751,7 +751,7 @@ void TestDeviceFileReads::shapesAroundTheSavedOneTakeTheirReader_data()
 void TestDeviceFileReads::shapesAroundTheSavedOneTakeTheirReader()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(DeviceFileReader, reader);
+    QFETCH(DeviceFileTokenizer, reader);
     QFETCH(XmlFileProblem, problem);
     QVERIFY(ProgramFolder::write(devicePath(), bytes));
 

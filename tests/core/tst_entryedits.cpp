@@ -6,7 +6,7 @@
 // file of any other shape is parsed whole, as it always was.
 #include "ProgramFolder.h"
 
-#include <DeviceFileStream.h>
+#include <DeviceFileReader.h>
 #include <TaskDeviceFile.h>
 
 #include <QtTest>

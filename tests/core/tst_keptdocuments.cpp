@@ -8,7 +8,7 @@
 // task the limits allow fits.
 #include "ProgramFolder.h"
 
-#include <DeviceFileStream.h>
+#include <DeviceFileReader.h>
 #include <Limits.h>
 #include <TaskDeviceFile.h>
 #include <TaskListFile.h>

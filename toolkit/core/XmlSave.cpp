@@ -1,7 +1,6 @@
 #include "XmlSave.h"
 
 #include "File.h"
-#include "XmlCharset.h"
 #include "XmlRead.h"
 
 #include <QDomDocument>
@@ -53,7 +52,7 @@ bool vanishes(QStringView text)
 class DocumentWriter
 {
 public:
-    DocumentWriter(XmlCharset &charset, const QString &encoding)
+    DocumentWriter(XmlTextCodec &charset, const QString &encoding)
         : m_charset(charset), m_encoding(encoding)
     {
     }
@@ -357,7 +356,7 @@ private:
         return false;
     }
 
-    XmlCharset &m_charset;
+    XmlTextCodec &m_charset;
     QString m_encoding;
     // For each element open, whether it holds text.
     std::vector<bool> m_holdsText;
@@ -369,16 +368,6 @@ private:
 };
 
 } // namespace
-
-QString XmlDeclarationData(const QString &encoding)
-{
-    return QStringLiteral("version=\"1.0\" encoding=\"%1\"").arg(encoding);
-}
-
-QByteArray XmlDeclarationBytes(const QString &encoding)
-{
-    return "<?xml " + XmlDeclarationData(encoding).toLatin1() + "?>";
-}
 
 QString DeclaredEncoding(const QDomDocument &doc)
 {
@@ -399,7 +388,7 @@ QByteArray EncodeDomDocument(const QDomDocument &doc, QString *why)
     // declaration says so, so the file still reads back as it was written.
     if (!QStringEncoder(encoding.toLatin1().constData()).isValid())
         encoding = QStringLiteral("UTF-8");
-    XmlCharset charset(encoding);
+    XmlTextCodec charset(encoding);
     DocumentWriter writer(charset, encoding);
     if (!writer.write(doc)) {
         if (why)
@@ -546,12 +535,6 @@ bool SaveDomDocument(const QDomDocument &doc, const QString &path, QString *erro
         return false;
     }
     return SaveXmlBytes(bytes, ReadsBackAsEncoded(doc), path, error, failure, saved);
-}
-
-bool IsXmlText(const QString &text)
-{
-    // A forbidden character comes back as U+FFFD, so the text then differs.
-    return WithXmlCharsOnly(text) == text;
 }
 
 } // namespace KavrinGUIToolkit

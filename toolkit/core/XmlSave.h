@@ -3,6 +3,7 @@
 #include "File.h"
 #include "KavrinGUIToolkitCoreExport.h"
 #include "WriteFailure.h"
+#include "XmlTextCodec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,26 +12,9 @@ class QDomDocument;
 
 namespace KavrinGUIToolkit {
 
-/// The encoding the program's own data files are written in.
-inline constexpr char kDataFileEncoding[] = "GB2312";
-
-/// The data of the XML declaration the program writes for @p encoding,
-/// version="1.0" encoding="..." with its quotes: what a new document's
-/// declaration holds.
-KAVRIN_CORE_EXPORT QString XmlDeclarationData(const QString &encoding);
-
-/// The declaration as a saved file starts with it, "<?xml " followed by
-/// XmlDeclarationData() and "?>"; the line break after it is not part of it.
-KAVRIN_CORE_EXPORT QByteArray XmlDeclarationBytes(const QString &encoding);
-
 /// The encoding named by the document's XML declaration; "UTF-8" when the
 /// document has no declaration or names no encoding.
 KAVRIN_CORE_EXPORT QString DeclaredEncoding(const QDomDocument &doc);
-
-/// True when an XML 1.0 document can hold every character of @p text as it
-/// is: no C0 control but tab, line feed and carriage return, no U+FFFE or
-/// U+FFFF, no surrogate without its partner.
-KAVRIN_CORE_EXPORT bool IsXmlText(const QString &text);
 
 /// The bytes of @p doc in the encoding its declaration names, written so
 /// that the program's readers read back every node as it stands: texts,

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "DeviceRecord.h"
+#include "FileStamp.h"
 #include "KeptFiles.h"
-#include "TaskDeviceFile.h"
+#include "XmlFile.h"
 
-/// Which reader took the bytes of a device file.
-enum class DeviceFileReader {
+/// Which tokenizer took the bytes of a device file.
+enum class DeviceFileTokenizer {
     /// Neither: there was no file to read, or its bytes were refused unread.
     None,
     /// The scan of the plain shape every file the program saves has.
     Scan,
     /// The general XML parser, for a file of any other shape.
-    Parser
+    Stream
 };
 
 /// Reads the device entries of the existing device file at @p path with the
@@ -19,17 +21,20 @@ enum class DeviceFileReader {
 /// parsed document: the same entries, texts and numbers, and Missing,
 /// Unreadable or Damaged for a file that document would not take; @p out is
 /// then empty. @p stamp (when given) gets the stamp of the bytes read, and
-/// @p reader (when given) which reader read or refused them. Never writes.
+/// @p reader (when given) which tokenizer read or refused them. Never writes.
 XmlFileProblem streamDeviceRecords(const QString &path, DeviceParts parts,
                                    QVector<DeviceRecord> &out, FileStamp *stamp = nullptr,
-                                   DeviceFileReader *reader = nullptr);
+                                   DeviceFileTokenizer *reader = nullptr);
 
 /// Reads the device entries of a device file's @p bytes, as
 /// streamDeviceRecords() reads those of its file, into @p out (replaced).
 /// False, @p out empty, when the bytes are not those of a device list;
-/// @p reader (when given) says which reader read or refused them.
+/// @p reader (when given) says which tokenizer read or refused them; with
+/// @p only, that tokenizer alone reads them (the scan leaving a file of
+/// another shape unread).
 bool readDeviceRecords(const QByteArray &bytes, DeviceParts parts, QVector<DeviceRecord> &out,
-                       DeviceFileReader *reader = nullptr);
+                       DeviceFileTokenizer *reader = nullptr,
+                       DeviceFileTokenizer only = DeviceFileTokenizer::None);
 
 /// Whether the @p bytes of a device file may be read entry by entry (an
 /// XmlEntryScan for TaskDeviceFile): only bytes of the plain shape every file

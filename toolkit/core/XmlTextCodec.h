@@ -1,6 +1,9 @@
 #pragma once
 
-// What the toolkit's XML saving writes as bytes, for XmlSave.cpp alone.
+// The characters of an XML file's encoding: what its label names, what is
+// written as bytes and what as a character reference, and what XML allows.
+
+#include "KavrinGUIToolkitCoreExport.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -8,6 +11,27 @@
 #include <QStringView>
 
 namespace KavrinGUIToolkit {
+
+/// The encoding the program's own data files are written in.
+inline constexpr char kDataFileEncoding[] = "GB2312";
+
+/// The data of the XML declaration the program writes for @p encoding,
+/// version="1.0" encoding="..." with its quotes: what a new document's
+/// declaration holds.
+KAVRIN_CORE_EXPORT QString XmlDeclarationData(const QString &encoding);
+
+/// The declaration as a saved file starts with it, "<?xml " followed by
+/// XmlDeclarationData() and "?>"; the line break after it is not part of it.
+KAVRIN_CORE_EXPORT QByteArray XmlDeclarationBytes(const QString &encoding);
+
+/// True when an XML 1.0 document can hold every character of @p text as it
+/// is: no C0 control but tab, line feed and carriage return, no U+FFFE or
+/// U+FFFF, no surrogate without its partner.
+KAVRIN_CORE_EXPORT bool IsXmlText(const QString &text);
+
+/// True for a character an XML 1.0 document may hold, as text or as a
+/// reference.
+KAVRIN_CORE_EXPORT bool IsXmlChar(char32_t c);
 
 /// True when @p encoding names GB2312.
 bool IsGb2312(const QString &encoding);
@@ -17,13 +41,13 @@ bool IsGb2312(const QString &encoding);
 /// and a surrogate without its partner (what cutting a remark in the middle
 /// of an emoji leaves). Written as they are, or as references, they would
 /// make the whole file unreadable, and every other text in it with it.
-QString WithXmlCharsOnly(const QString &text);
+KAVRIN_CORE_EXPORT QString WithXmlCharsOnly(const QString &text);
 
 /// What an encoding writes as bytes, as the file's readers decode them.
-class XmlCharset
+class XmlTextCodec
 {
 public:
-    explicit XmlCharset(const QString &name);
+    explicit XmlTextCodec(const QString &name);
 
     /// True when @p c is written as its bytes where a reference could stand
     /// instead: a character the encoding defines, which any reader of the

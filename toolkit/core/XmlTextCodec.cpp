@@ -1,6 +1,4 @@
-#include "XmlCharset.h"
-
-#include "XmlSave.h"
+#include "XmlTextCodec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -10,13 +8,6 @@
 namespace KavrinGUIToolkit {
 
 namespace {
-
-// The characters an XML 1.0 document may hold, as text or as a reference.
-bool isXmlChar(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
 
 bool isUnicode(const QString &encoding)
 {
@@ -116,6 +107,28 @@ template <typename Test> bool everyCharacter(QStringView text, Test test)
 
 } // namespace
 
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString XmlDeclarationData(const QString &encoding)
+{
+    return QStringLiteral("version=\"1.0\" encoding=\"%1\"").arg(encoding);
+}
+
+QByteArray XmlDeclarationBytes(const QString &encoding)
+{
+    return "<?xml " + XmlDeclarationData(encoding).toLatin1() + "?>";
+}
+
+bool IsXmlText(const QString &text)
+{
+    // A forbidden character comes back as U+FFFD, so the text then differs.
+    return WithXmlCharsOnly(text) == text;
+}
+
 bool IsGb2312(const QString &encoding)
 {
     return encoding.compare(QLatin1String("GB2312"), Qt::CaseInsensitive) == 0 ||
@@ -148,7 +161,7 @@ QString WithXmlCharsOnly(const QString &text)
             len = 2;
             cp = QChar::surrogateToUcs4(u, text.at(i + 1).unicode());
         }
-        if (isXmlChar(cp)) {
+        if (IsXmlChar(cp)) {
             if (replaced)
                 out.append(text.constData() + i, len);
         } else {
@@ -164,14 +177,14 @@ QString WithXmlCharsOnly(const QString &text)
     return replaced ? out : text;
 }
 
-XmlCharset::XmlCharset(const QString &name)
+XmlTextCodec::XmlTextCodec(const QString &name)
     : m_name(name.toLatin1()), m_wide(isWide(name)), m_kind(IsGb2312(name)    ? Kind::Gb2312
                                                             : isUnicode(name) ? Kind::Unicode
                                                                               : Kind::Other)
 {
 }
 
-bool XmlCharset::defines(char32_t c)
+bool XmlTextCodec::defines(char32_t c)
 {
     if (c < 0x80 || m_kind == Kind::Unicode)
         return true;
@@ -180,23 +193,23 @@ bool XmlCharset::defines(char32_t c)
     return roundTrips(c);
 }
 
-bool XmlCharset::keeps(char32_t c)
+bool XmlTextCodec::keeps(char32_t c)
 {
     return defines(c) || roundTrips(c);
 }
 
-bool XmlCharset::definesAll(QStringView text)
+bool XmlTextCodec::definesAll(QStringView text)
 {
     return m_kind == Kind::Unicode ||
            everyCharacter(text, [this](char32_t c) { return defines(c); });
 }
 
-bool XmlCharset::keepsAll(QStringView text)
+bool XmlTextCodec::keepsAll(QStringView text)
 {
     return m_kind == Kind::Unicode || everyCharacter(text, [this](char32_t c) { return keeps(c); });
 }
 
-QByteArray XmlCharset::encode(const QString &text, QString *why) const
+QByteArray XmlTextCodec::encode(const QString &text, QString *why) const
 {
     bool ascii = true;
     for (const QChar c : text) {
@@ -224,7 +237,7 @@ QByteArray XmlCharset::encode(const QString &text, QString *why) const
     return QByteArray();
 }
 
-bool XmlCharset::roundTrips(char32_t c)
+bool XmlTextCodec::roundTrips(char32_t c)
 {
     if (c < 0x80 || m_kind == Kind::Unicode)
         return true;
