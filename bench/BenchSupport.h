@@ -8,7 +8,7 @@
 //
 // A step that reads a task is timed twice: cold, as the first read of the
 // task after the start finds it (nothing kept: every cold run follows
-// forgetKeptDocumentsAndRecords(); the file's bytes in the page cache, as
+// forgetKeptFiles(); the file's bytes in the page cache, as
 // after any earlier read), and warm, as the next read finds it.
 
 #include "ConfigureManager.h"
@@ -325,11 +325,11 @@ inline Pair alternating(const std::function<void()> &work, const std::function<v
     return alternating([] {}, work, baseline, runs);
 }
 
-/// Makes the next read of any task file a cold one: no parsed document and
-/// no device entry is kept.
+/// Makes the next read of any task file a cold one: nothing of any file is
+/// kept.
 inline void forgetParsedFiles()
 {
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
 }
 
 /// A step's figures, cold and warm.
@@ -339,7 +339,7 @@ struct ColdWarm
     Pair warm;
 };
 
-/// A step timed cold (@p prepare, then every kept document forgotten, before
+/// A step timed cold (@p prepare, then every kept file forgotten, before
 /// each run) and then warm (@p prepare alone), each in turn with the same
 /// baseline.
 inline ColdWarm coldAndWarmTimed(const std::function<void()> &prepare, const TimedRun &work,

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "DeviceRecord.h"
-#include "FileStamp.h"
 #include "KeptFiles.h"
-#include "XmlFile.h"
+
+#include <XmlTokens.h>
+
+#include <QByteArray>
+
+#include <array>
+#include <memory>
 
 /// Which tokenizer took the bytes of a device file.
 enum class DeviceFileTokenizer {
-    /// Neither: there was no file to read, or its bytes were refused unread.
+    /// Neither: the bytes were refused unread, or no tokenizer is named.
     None,
     /// The scan of the plain shape every file the program saves has.
     Scan,
@@ -15,70 +20,86 @@ enum class DeviceFileTokenizer {
     Stream
 };
 
-/// Reads the device entries of the existing device file at @p path with the
-/// @p parts asked for, streamed from its bytes, into @p out (replaced). What
-/// it reads and what it refuses are what TaskDeviceFile reads through its
-/// parsed document: the same entries, texts and numbers, and Missing,
-/// Unreadable or Damaged for a file that document would not take; @p out is
-/// then empty. @p stamp (when given) gets the stamp of the bytes read, and
-/// @p reader (when given) which tokenizer read or refused them. Never writes.
-XmlFileProblem streamDeviceRecords(const QString &path, DeviceParts parts,
-                                   QVector<DeviceRecord> &out, FileStamp *stamp = nullptr,
-                                   DeviceFileTokenizer *reader = nullptr);
-
-/// Reads the device entries of a device file's @p bytes, as
-/// streamDeviceRecords() reads those of its file, into @p out (replaced).
-/// False, @p out empty, when the bytes are not those of a device list;
-/// @p reader (when given) says which tokenizer read or refused them; with
-/// @p only, that tokenizer alone reads them (the scan leaving a file of
-/// another shape unread).
-bool readDeviceRecords(const QByteArray &bytes, DeviceParts parts, QVector<DeviceRecord> &out,
-                       DeviceFileTokenizer *reader = nullptr,
-                       DeviceFileTokenizer only = DeviceFileTokenizer::None);
-
-/// Whether the @p bytes of a device file may be read entry by entry (an
-/// XmlEntryScan for TaskDeviceFile): only bytes of the plain shape every file
-/// the program saves has, read by the same scan as readDeviceRecords(), with
-/// nothing but white space between the entries.
-bool scanDeviceEntries(const QByteArray &bytes, XmlEntrySpans &spans);
-
-/// Device entries streamed from files, kept for the next step that reads the
-/// same file while it is unchanged, within a fixed budget of estimated memory
-/// (a small fraction of what a parsed document of the file would cost).
-class KeptRecords
+/// What the reader took from the bytes of a device file: its entries with
+/// the parts asked for, and where the root element and each entry stand in
+/// the bytes.
+struct DeviceFileRead : KeptReading
 {
-public:
-    static KeptRecords &instance();
+    DeviceParts parts;
+    /// One per entry, in file order.
+    QVector<DeviceRecord> records;
+    /// The root element (element 0) and its entries (one element each, in
+    /// order), as they stand in the bytes; nothing deeper, and no values.
+    KavrinGUIToolkit::XmlOutline top;
+    /// Which tokenizer read the bytes: an entry of a file the scan read
+    /// takes the scan alone.
+    DeviceFileTokenizer tokenizer = DeviceFileTokenizer::None;
 
-    /// The entries kept for @p path with at least @p parts, into @p out,
-    /// when the file is still the one they were read from.
-    bool find(const QString &path, DeviceParts parts, QVector<DeviceRecord> &out);
-    /// Keeps @p records, read with @p parts from the file at @p path as it
-    /// stood at @p stamp, in place of what was kept for it; the entries read
-    /// longest ago make room, and those of a file whose estimate alone is
-    /// over the budget are not kept.
-    void keep(const QString &path, DeviceParts parts, const QVector<DeviceRecord> &records,
-              const FileStamp &stamp);
-    void forgetAll();
-    /// The estimated memory of the entries kept at the moment.
-    qint64 cost() const { return m_records.cost(); }
-
-    // The entries of a device file take about as much memory as the file (a
-    // short text for most of its elements, some 1.4 times its size with every
-    // part read); the estimate errs on the high side.
-    static constexpr qint64 kBytesPerFileByte = 2;
-    /// Room for the entries of the task being worked on and of one the
-    /// planner goes back and forth with, even of the largest task the limits
-    /// allow (1.76 MB).
-    static constexpr qint64 kBudget = 8 * 1024 * 1024;
-
-private:
-    KeptRecords() = default;
-
-    struct Read
-    {
-        DeviceParts parts;
-        QVector<DeviceRecord> records;
-    };
-    KeptFiles<Read> m_records{kBudget};
+    qint64 cost() const override;
 };
+
+/// Where the fields, streams and accessories of one entry the reader reads
+/// stand in the entry's outline (element indices; -1 for what the entry
+/// lacks): the element an edit changes is the one the reading reads.
+struct DeviceEntryClaims
+{
+    /// The entry's own fields: type, remark, class, count, main and sub
+    /// stream, record plan, event frequency.
+    enum Field {
+        DeviceType,
+        Remark,
+        MainType,
+        Count,
+        MainStream,
+        SubStream,
+        RecordPlan,
+        EventFren
+    };
+    std::array<int, 8> fields;
+    int streamList = -1;
+    struct Stream
+    {
+        int element = -1;
+        /// Use code, stream count, resolution, frame rate, bit rate.
+        std::array<int, 5> fields;
+    };
+    QVector<Stream> streams;
+    struct Block
+    {
+        int element = -1;
+        int type = -1;
+        int count = -1;
+    };
+    /// Stand, shield, lens.
+    std::array<Block, 3> blocks;
+
+    DeviceEntryClaims();
+};
+
+/// The one reader of a task's device file, which the device list, the
+/// calculators, the report and every edit use: it reads @p bytes, as
+/// ReadXmlBytes() gave them, with the @p parts asked for, by the scan of the
+/// saved shape when they are of it and by the general parser otherwise, or
+/// with @p only by that tokenizer alone. Null when they are not those of a
+/// device list (not well-formed, another root element). @p tokenizer (when
+/// given) gets the tokenizer that read or refused them.
+///
+/// An entry is any element under the root; a field of an entry, of a stream
+/// or of an accessory is the first element of that name anywhere below it,
+/// in document order, read as XmlFieldValue reads it; the streams are the
+/// elements directly under the entry's first stream list, and an accessory
+/// is the entry's first block of its name.
+std::shared_ptr<DeviceFileRead> readDeviceFile(const QByteArray &bytes, DeviceParts parts,
+                                               DeviceFileTokenizer only = DeviceFileTokenizer::None,
+                                               DeviceFileTokenizer *tokenizer = nullptr);
+
+/// Outlines @p entry, the bytes of one entry of a device file in @p codec
+/// that @p tokenizer read, alone.
+bool outlineDeviceEntry(const QByteArray &entry, const KavrinGUIToolkit::XmlTextCodec &codec,
+                        DeviceFileTokenizer tokenizer, KavrinGUIToolkit::XmlOutline *outline);
+
+/// Reads one entry from its outline, every part, as readDeviceFile() reads
+/// it from the whole file; @p claims (when given) gets where each field read
+/// stands.
+DeviceRecord readDeviceEntry(const KavrinGUIToolkit::XmlOutline &entry,
+                             DeviceEntryClaims *claims = nullptr);

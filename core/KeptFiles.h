@@ -2,109 +2,76 @@
 
 #include "FileStamp.h"
 
+#include <QByteArray>
 #include <QCache>
-#include <QCoreApplication>
 #include <QString>
-#include <QThread>
 
+#include <memory>
 #include <optional>
-#include <utility>
 
-/// What is kept of files between the steps that read them, so that the next
-/// step on an unchanged file need not read it again: one value per file path,
-/// with the stamp of the file it came from. QCache holds what is kept to a
-/// budget of the cost each value is given (what it holds in memory): the
-/// value used longest ago leaves first, and one over the budget alone is not
-/// kept. A value is handed out only while its file's stamp is the one it came
-/// with.
-///
-/// Used on the GUI thread only, as every file of the program is read there
-/// (the one worker thread, the NVR calculation, reads no file), so it takes
-/// no lock.
-template <typename Value> class KeptFiles
+/// What a file object read from a file's bytes: a device list's entries, the
+/// task list's outline. Kept with the bytes, it spares the next object on the
+/// same unchanged file reading them again.
+class KeptReading
 {
 public:
-    explicit KeptFiles(qint64 budget) : m_files(qsizetype(budget)) {}
+    virtual ~KeptReading();
+    /// What it holds in memory, in bytes.
+    virtual qint64 cost() const = 0;
+};
 
-    /// The value kept for @p path when @p usable takes it and the file is
-    /// still the one it came from; a value whose file has changed is
-    /// forgotten. Null otherwise. A value found counts as used.
-    template <typename Usable> Value *find(const QString &path, Usable usable)
-    {
-        Kept *kept = current(path);
-        return kept && usable(std::as_const(kept->value)) ? &kept->value : nullptr;
-    }
+/// A file's bytes as last read or written, and what was read from them.
+/// Bytes are shared, not copied: an edit splices a copy of its own.
+struct KeptFile
+{
+    QByteArray bytes;
+    std::shared_ptr<const KeptReading> reading;
+    /// The file on disk the bytes are.
+    FileStamp stamp;
+};
 
-    /// Takes the value kept for @p path out, with its stamp, when the file is
-    /// still the one it came from: it is no longer kept until kept again.
-    std::optional<std::pair<Value, FileStamp>> take(const QString &path)
-    {
-        if (!current(path))
-            return std::nullopt;
-        Kept *kept = m_files.take(path);
-        std::pair<Value, FileStamp> taken{std::move(kept->value), kept->stamp};
-        delete kept;
-        return taken;
-    }
+/// The task files as last read or written, kept between the short-lived
+/// objects that open them in turn, so that the next step on an unchanged
+/// file reads nothing again. A file is handed out only while it is the one
+/// on disk (its FileStamp: identity, size, time and a digest of its bytes),
+/// so a change made by another program is read afresh. What is kept is held
+/// to a budget of what it costs in memory, the bytes and what was read from
+/// them: the file used longest ago leaves first, and one over the budget
+/// alone is not kept (QCache).
+///
+/// Used on the GUI thread only, as every task file is read there (the one
+/// worker thread, the NVR calculation, reads no file), so it takes no lock.
+class KeptFiles
+{
+public:
+    /// Room for ten tasks of 1024 devices with their streams and
+    /// accessories (some 1.1 MB each, 1.5 MB kept), or for the largest task
+    /// the limits allow (1.76 MB) many times over, and the task list.
+    static constexpr qint64 kBudget = 32 * 1024 * 1024;
 
-    /// Keeps @p value, of the file at @p path as it stood at @p stamp and
-    /// holding @p cost bytes, in place of what was kept for the path. False,
-    /// and nothing kept for the path, when the stamp is invalid or the cost
-    /// alone is over the budget.
-    bool keep(const QString &path, Value value, const FileStamp &stamp, qint64 cost)
-    {
-        assertGuiThread();
-        if (!stamp.valid) {
-            m_files.remove(path);
-            return false;
-        }
-        // QCache deletes what it cannot hold, and drops what the path held.
-        return m_files.insert(path, new Kept{std::move(value), stamp}, qsizetype(qMax<qint64>(cost, 1)));
-    }
+    /// The task files' one cache. Their objects are made per user action
+    /// from a task name alone, by every window, calculator and report, so
+    /// what they keep between them has one owner: this one.
+    static KeptFiles &shared();
 
-    /// True when a value is kept for @p path, whether its file has changed
-    /// or not.
-    bool holds(const QString &path) const { return m_files.contains(path); }
+    explicit KeptFiles(qint64 budget = kBudget);
 
-    void forget(const QString &path)
-    {
-        assertGuiThread();
-        m_files.remove(path);
-    }
-
-    void forgetAll()
-    {
-        assertGuiThread();
-        m_files.clear();
-    }
+    /// The file at @p path as kept, when it is still the one on disk; a file
+    /// that has changed is forgotten. A file found counts as used.
+    std::optional<KeptFile> find(const QString &path);
+    /// Keeps @p file as the file at @p path stood at its stamp, in place of
+    /// what was kept for it; nothing is kept for the path when the stamp is
+    /// invalid or the file's cost alone is over the budget.
+    void keep(const QString &path, KeptFile file);
+    void forget(const QString &path);
+    void forgetAll();
 
     /// The cost of what is kept at the moment.
     qint64 cost() const { return m_files.totalCost(); }
     qint64 budget() const { return m_files.maxCost(); }
+    /// What @p file holds in memory: its bytes and what was read from them.
+    static qint64 costOf(const KeptFile &file);
 
 private:
-    struct Kept
-    {
-        Value value;
-        FileStamp stamp;
-    };
-
-    Kept *current(const QString &path)
-    {
-        assertGuiThread();
-        Kept *kept = m_files.object(path);
-        if (kept && !(kept->stamp == stampOf(path))) {
-            m_files.remove(path);
-            return nullptr;
-        }
-        return kept;
-    }
-
-    static void assertGuiThread()
-    {
-        Q_ASSERT(!QCoreApplication::instance() ||
-                 QThread::currentThread() == QCoreApplication::instance()->thread());
-    }
-
-    QCache<QString, Kept> m_files;
+    QCache<QString, KeptFile> m_files;
 };

@@ -74,7 +74,7 @@ QStringList linesOf(const QVector<DeviceRecord> &records, DeviceParts parts)
 Reading throughDocument(bool kept = false)
 {
     if (!kept)
-        XmlDataFile::forgetKeptDocumentsAndRecords();
+        XmlDataFile::forgetKeptFiles();
     Reading reading;
     TaskDeviceFile file(kTask);
     reading.problem = file.problem();
@@ -104,7 +104,7 @@ Reading throughDocument(bool kept = false)
 // document of the file kept, as an edit a moment before does.
 Reading throughRecords(DeviceParts parts = kAllParts, bool keepDocument = false)
 {
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
     if (keepDocument)
         TaskDeviceFile file(kTask);
     Reading reading;
@@ -166,9 +166,12 @@ QString streamedBy(DeviceFileTokenizer reader, const Reading &document)
 {
     Reading streamed;
     DeviceFileTokenizer used = DeviceFileTokenizer::None;
-    streamed.problem =
-        streamDeviceRecords(devicePath(), kAllParts, streamed.records, nullptr, &used);
-    streamed.read = streamed.problem == XmlFileProblem::None;
+    const std::shared_ptr<DeviceFileRead> read = readDeviceFile(
+        ProgramFolder::readAll(devicePath()), kAllParts, DeviceFileTokenizer::None, &used);
+    streamed.read = read != nullptr;
+    streamed.problem = read ? XmlFileProblem::None : XmlFileProblem::Damaged;
+    if (read)
+        streamed.records = read->records;
     streamed.reason = document.reason;
     if (used != reader)
         return QStringLiteral("read by %1, not by %2").arg(readerName(used), readerName(reader));
@@ -238,8 +241,8 @@ QVector<QByteArray> fuzzSeeds()
         seeds << ProgramFolder::readAll(devicePath());
     // And one whose remarks hold what the save writes as entities and
     // references, with line ends of CR LF.
-    if (saveTask(3, {QStringLiteral("a & <b>\t\u5927\n\u95e8"),
-                     QStringLiteral("\u00df\r\U0001F600")})) {
+    if (saveTask(
+            3, {QStringLiteral("a & <b>\t\u5927\n\u95e8"), QStringLiteral("\u00df\r\U0001F600")})) {
         seeds << ProgramFolder::readAll(devicePath()).replace("\n", "\r\n");
     }
     seeds << fuzzFile("handmade-devices.xml");
@@ -301,7 +304,7 @@ void TestDeviceFileReads::init()
 void TestDeviceFileReads::cleanup()
 {
     m_folder.reset();
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
 }
 
 void TestDeviceFileReads::savedTasksReadTheSame_data()
@@ -458,9 +461,15 @@ void TestDeviceFileReads::handMadeShapesReadTheSame_data()
         << QByteArray("<?xml version='1.0' encoding='GB2312'?>\n<DeviceInfoList><DeviceInfo>"
                       "<Remark>q</Remark></DeviceInfo></DeviceInfoList>\n \t\n")
         << QStringLiteral("q") << 0 << 1;
+    // The label read as GBK, as the Encoding Standard reads it: the empty
+    // cell AA A1 is the first private-use character, a single 80 the euro
+    // sign, 81 40 and FE 50 two characters GB2312 lacks.
     QTest::newRow("bytes GB2312 leaves empty under its declaration")
         << handMade("<DeviceInfo><Remark>\xaa\xa1\x80</Remark></DeviceInfo>\n")
-        << QStringLiteral("\ue0a4\u0080") << 0 << 1;
+        << QStringLiteral("\ue000\u20ac") << 0 << 1;
+    QTest::newRow("a GBK character under a GB2312 declaration")
+        << handMade("<DeviceInfo><Remark>\x81\x40\xfe\x50</Remark></DeviceInfo>\n")
+        << QStringLiteral("\u4e02\u2e81") << 0 << 1;
 }
 
 void TestDeviceFileReads::handMadeShapesReadTheSame()
@@ -506,8 +515,9 @@ void TestDeviceFileReads::refusedFilesAreRefusedAlike_data()
         << handMade("<DeviceInfo>&nbsp;</DeviceInfo>") << XmlFileProblem::Damaged;
     QTest::newRow("an encoding nobody knows")
         << handMade(entry, "X-NOTHING") << XmlFileProblem::Damaged;
-    QTest::newRow("a GBK character under a GB2312 declaration")
-        << handMade("<DeviceInfo><Remark>\x81\x40\xfe\x50</Remark></DeviceInfo>\n")
+    QTest::newRow("a byte no GBK character starts with under a GB2312 declaration")
+        << handMade("<DeviceInfo><Remark>a\xff"
+                    "b</Remark></DeviceInfo>\n")
         << XmlFileProblem::Damaged;
     QTest::newRow("a lead byte without its trail under a GB2312 declaration")
         << handMade("<DeviceInfo><Remark>\xb0</Remark></DeviceInfo>\n") << XmlFileProblem::Damaged;
@@ -741,7 +751,10 @@ void TestDeviceFileReads::shapesAroundTheSavedOneTakeTheirReader_data()
     QTest::newRow("a control character: parser, refused") << entry("a\x01"
                                                                    "b")
                                                           << parser << damaged;
-    QTest::newRow("a GBK character: parser, refused") << entry("\xfe\x50") << parser << damaged;
+    QTest::newRow("a GBK character, and one of four bytes: scan")
+        << entry("\xfe\x50\x81\x30\x81\x30") << scan << read;
+    QTest::newRow("a GBK lead byte without its trail: parser, refused")
+        << entry("\xfe") << parser << damaged;
     QTest::newRow("an end tag of another name: parser, refused")
         << handMade("<DeviceInfo><Remark>x</Count></DeviceInfo>\n") << parser << damaged;
     QTest::newRow("text after the root element: parser, refused")

@@ -8,6 +8,7 @@
 
 #include "FailingSaves.h"
 #include "ProgramFolder.h"
+#include "XmlNode.h"
 
 #include <File.h>
 
@@ -260,8 +261,7 @@ void TestOutsideChanges::failedSaveLeavesTheFileAsOnDisk()
 void TestOutsideChanges::writeRightAfterASaveIsNotTakenForIt_data()
 {
     QTest::addColumn<Outside>("how");
-    QTest::newRow("a file replaced by another program right after the rename")
-        << Outside::Replaced;
+    QTest::newRow("a file replaced by another program right after the rename") << Outside::Replaced;
     QTest::newRow("a file rewritten in place right after the rename") << Outside::InPlace;
     QTest::newRow("a file rewritten in place right after the rename, its time kept")
         << Outside::InPlaceTimeKept;

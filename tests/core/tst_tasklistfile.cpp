@@ -1,5 +1,6 @@
 #include "TaskDeviceFile.h"
 #include "TaskListFile.h"
+#include "XmlNode.h"
 
 #include "ProgramFolder.h"
 
@@ -587,13 +588,15 @@ void TestTaskListFile::handEditedBlockKeepsMissingChild()
         b.total = QStringLiteral("new");
         list.setBandWidthResult(b);
     }
+    // A stored result keeps every field: the one the block lacked is added
+    // to it.
     const QByteArray bytes = ProgramFolder::readAll(folder.file(QStringLiteral("Task/Task.xml")));
-    QVERIFY(!bytes.contains("<Record>"));
+    QVERIFY(bytes.contains("<Record>lost</Record>"));
     TaskListFile list;
     BandWidthResult b;
     b.record = QStringLiteral("before");
     QVERIFY(list.bandWidthResult(QStringLiteral("T"), b));
-    QCOMPARE(b.record, QString());
+    QCOMPARE(b.record, QStringLiteral("lost"));
     QCOMPARE(b.total, QStringLiteral("new"));
 }
 

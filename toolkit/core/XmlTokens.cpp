@@ -40,26 +40,36 @@ bool isBlank(QByteArrayView bytes)
 
 bool isWhiteSpace(QStringView text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-    });
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
 }
 
 // The scan of the saved shape: one pass over the bytes, no parser.
 class SavedShapeScan
 {
 public:
-    explicit SavedShapeScan(XmlTokenSink &sink) : m_sink(sink) {}
+    explicit SavedShapeScan(XmlTokenSink &sink)
+        : m_sink(sink), m_codec(QLatin1String(kDataFileEncoding))
+    {
+    }
 
     XmlScan scan(const QByteArray &bytes)
     {
-        static const QByteArray declaration =
-            XmlDeclarationBytes(QLatin1String(kDataFileEncoding));
+        static const QByteArray declaration = XmlDeclarationBytes(QLatin1String(kDataFileEncoding));
         if (!bytes.startsWith(declaration))
             return XmlScan::Unsure;
+        return scan(bytes, declaration.size(), bytes.size(), false);
+    }
+
+    // Scans [from, to) of @p bytes: the rest of a document after its
+    // declaration or, with @p element, one element alone.
+    XmlScan scan(const QByteArray &bytes, qsizetype from, qsizetype to, bool element)
+    {
         const char *const first = bytes.constData();
-        const char *p = first + declaration.size();
-        const char *const last = first + bytes.size();
+        const char *p = first + from;
+        const char *const last = first + to;
+        if (element && (p == last || *p != '<'))
+            return XmlScan::Unsure;
         QVarLengthArray<char16_t, 64> name;
         while (p < last) {
             if (*p != '<') {
@@ -130,7 +140,10 @@ public:
         }
         if (!m_open.empty() || !m_rootSeen)
             return XmlScan::Unsure;
-        // Nothing but blanks may follow the root element.
+        // Nothing but blanks may follow the root element; nothing at all an
+        // element alone.
+        if (element)
+            return p == last ? XmlScan::Read : XmlScan::Unsure;
         return isBlank(QByteArrayView(p, last - p)) ? XmlScan::Read : XmlScan::Unsure;
     }
 
@@ -181,12 +194,21 @@ private:
                 if (out)
                     out->append(QChar::fromUcs4(referred));
             } else if (c >= 0x80) {
-                // A GB2312 character is two bytes of 0x80 and above: a run of
-                // such bytes decodes alone as it decodes in the whole file.
+                // A character of the declared encoding starts with a byte
+                // of 0x80 and above, and may go on with ASCII bytes, though
+                // never with '<', '&' or white space: a run of such
+                // characters decodes alone as it decodes in the whole file.
                 const char *const high = p;
-                for (; p < end && uchar(*p) >= 0x80; ++p) {
+                const QByteArrayView rest(p, end - p);
+                qsizetype at = 0;
+                while (at < rest.size() && uchar(rest[at]) >= 0x80) {
+                    const qsizetype length = m_codec.sequenceAt(rest, at);
+                    if (length == 0)
+                        return false;
+                    at += length;
                 }
-                if (!decodeGb2312(QByteArrayView(high, p - high), out))
+                p += at;
+                if (!decodeHigh(QByteArrayView(high, p - high), out))
                     return false;
             } else {
                 // A control character, or "]]>".
@@ -246,37 +268,154 @@ private:
         return -1;
     }
 
-    // Decodes @p bytes, all of 0x80 and above, and appends them to @p out
-    // (when given); false when a sequence is not GB2312. One decoder serves
-    // every run of a file: it keeps no state from one run to the next, and
-    // the first error ends the scan.
-    bool decodeGb2312(QByteArrayView bytes, QString *out)
+    // Decodes @p bytes, whole characters of the declared encoding, and
+    // appends them to @p out (when given); false when a sequence is not one
+    // of the encoding, or reads as a character XML does not allow.
+    bool decodeHigh(QByteArrayView bytes, QString *out)
     {
-        if (!m_decoder)
-            m_decoder.emplace(kDataFileEncoding, QStringConverter::Flag::Stateless);
-        if (!m_decoder->isValid())
+        if (!m_codec.decode(bytes, &m_high))
             return false;
-        const QString text = m_decoder->decode(bytes);
-        if (m_decoder->hasError())
-            return false;
-        // What a failed sequence decodes to, or what XML does not allow.
-        for (const QChar c : text) {
-            if (c.unicode() == QChar::ReplacementCharacter || !IsXmlChar(c.unicode()))
+        for (qsizetype i = 0; i < m_high.size(); ++i) {
+            char32_t c = m_high.at(i).unicode();
+            if (m_high.at(i).isHighSurrogate() && i + 1 < m_high.size() &&
+                m_high.at(i + 1).isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(m_high.at(i).unicode(), m_high.at(i + 1).unicode());
+                ++i;
+            }
+            if (!IsXmlChar(c))
                 return false;
         }
         if (out)
-            out->append(text);
+            out->append(m_high);
         return true;
     }
 
     XmlTokenSink &m_sink;
+    const XmlTextCodec m_codec;
+    QString m_high;
     bool m_rootSeen = false;
-    std::optional<QStringDecoder> m_decoder;
     // Each open element's name as the bytes spell it, for its end tag.
     std::vector<QByteArrayView> m_open;
     // The text of a run the scan decodes.
     QString m_text;
 };
+
+// Reads a document's text (decoded) with QXmlStreamReader, and tells the
+// sink its tokens with their places in the bytes. The reader gives the
+// position in the text where each token ends; where it starts is found in
+// the text: the "<" of a tag is the last one before its end, and a text runs
+// from the end of the token before it to the next "<".
+class StreamTokens
+{
+public:
+    StreamTokens(const QString &text, const XmlTextCodec &codec, QByteArrayView bytes,
+                 qsizetype base, XmlTokenSink &sink)
+        : m_text(text), m_cursor(codec, bytes), m_base(base), m_sink(sink)
+    {
+    }
+
+    bool read()
+    {
+        QXmlStreamReader reader(m_text);
+        PrepareXmlStreamReader(reader);
+        int depth = 0;
+        // The end of the last token in the text, and whether it was a start
+        // tag.
+        qsizetype previous = 0;
+        bool afterStart = false;
+        // The texts QXmlStreamReader may tell in pieces are told as one.
+        bool textOpen = false;
+        qsizetype textFrom = 0;
+        QString text;
+        const auto flushText = [&] {
+            if (!textOpen)
+                return;
+            textOpen = false;
+            qsizetype end = m_text.indexOf(QLatin1Char('<'), textFrom);
+            if (end < 0)
+                end = m_text.size();
+            // The cursor goes forward only: the start is found first.
+            const qsizetype from = byteAt(textFrom);
+            m_sink.text(text, false, isWhiteSpace(text), from, byteAt(end));
+            previous = end;
+        };
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            const qsizetype offset = reader.characterOffset();
+            if (token != QXmlStreamReader::Characters || reader.isCDATA())
+                flushText();
+            switch (token) {
+            case QXmlStreamReader::StartElement: {
+                const qsizetype from = byteAt(m_text.lastIndexOf(QLatin1Char('<'), offset - 1));
+                if (!m_sink.startElement(reader.qualifiedName(), from, byteAt(offset)))
+                    return false;
+                ++depth;
+                previous = offset;
+                afterStart = true;
+                continue;
+            }
+            case QXmlStreamReader::EndElement:
+                --depth;
+                if (afterStart && offset == previous) {
+                    // <Name/>: its end is its start tag's.
+                    m_sink.endElement(byteAt(offset), byteAt(offset));
+                } else {
+                    const qsizetype from = byteAt(m_text.lastIndexOf(QLatin1Char('<'), offset - 1));
+                    m_sink.endElement(from, byteAt(offset));
+                }
+                previous = offset;
+                break;
+            case QXmlStreamReader::Characters:
+                // Outside the root element the parser lets white space alone
+                // through, which no reader takes as text.
+                if (depth == 0) {
+                    if (reader.isCDATA() || !reader.text().trimmed().isEmpty())
+                        return false;
+                    previous = offset;
+                    break;
+                }
+                if (reader.isCDATA()) {
+                    const qsizetype from = byteAt(previous);
+                    m_sink.text(reader.text(), true, false, from, byteAt(offset));
+                    previous = offset;
+                } else if (textOpen) {
+                    text += reader.text();
+                } else {
+                    textOpen = true;
+                    textFrom = previous;
+                    text = reader.text().toString();
+                }
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                if (depth > 0) {
+                    const qsizetype from = byteAt(previous);
+                    m_sink.markup(from, byteAt(offset));
+                }
+                previous = offset;
+                break;
+            default:
+                previous = offset;
+                break;
+            }
+            afterStart = false;
+        }
+        return !reader.hasError();
+    }
+
+private:
+    qsizetype byteAt(qsizetype unit) { return m_base + m_cursor.byteAt(unit); }
+
+    const QString &m_text;
+    XmlTextCodec::Cursor m_cursor;
+    const qsizetype m_base;
+    XmlTokenSink &m_sink;
+};
+
+bool isBlankText(QStringView text)
+{
+    return text.trimmed().isEmpty();
+}
 
 } // namespace
 
@@ -285,42 +424,187 @@ XmlScan ScanSavedShape(const QByteArray &bytes, XmlTokenSink &sink)
     return SavedShapeScan(sink).scan(bytes);
 }
 
+XmlScan ScanSavedShapeElement(const QByteArray &bytes, qsizetype from, qsizetype to,
+                              XmlTokenSink &sink)
+{
+    return SavedShapeScan(sink).scan(bytes, from, to, true);
+}
+
 bool StreamXmlTokens(const QByteArray &bytes, XmlTokenSink &sink)
 {
-    QXmlStreamReader reader(bytes);
-    PrepareXmlStreamReader(reader);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!sink.startElement(reader.qualifiedName(), -1, -1))
-                return false;
-            ++depth;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            sink.endElement(-1, -1);
-            break;
-        case QXmlStreamReader::Characters:
-            // Outside the root element the parser lets white space alone
-            // through, which no reader takes as text.
-            if (depth == 0) {
-                if (reader.isCDATA() || !reader.text().trimmed().isEmpty())
-                    return false;
-                break;
-            }
-            sink.text(reader.text(), reader.isCDATA(), isWhiteSpace(reader.text()), -1, -1);
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            if (depth > 0)
-                sink.markup(-1, -1);
-            break;
-        default:
-            break;
+    const XmlTextCodec codec = XmlTextCodec::ofDocument(bytes);
+    if (!codec.isValid())
+        return false;
+    const QByteArrayView content = QByteArrayView(bytes).sliced(codec.bomSize());
+    QString text;
+    if (!codec.decode(content, &text))
+        return false;
+    return StreamTokens(text, codec, content, codec.bomSize(), sink).read();
+}
+
+bool StreamXmlElementTokens(const QByteArray &bytes, qsizetype from, qsizetype to,
+                            const XmlTextCodec &codec, XmlTokenSink &sink)
+{
+    const QByteArrayView element = QByteArrayView(bytes).sliced(from, to - from);
+    QString text;
+    if (!codec.decode(element, &text))
+        return false;
+    return StreamTokens(text, codec, element, from, sink).read();
+}
+
+void XmlFieldValue::add(QStringView piece, bool cdata)
+{
+    if (m_found || (!cdata && isBlankText(piece)))
+        return;
+    m_value = piece.toString();
+    m_found = true;
+}
+
+int XmlOutline::firstByName(int within, QStringView name) const
+{
+    if (within < 0 || within >= elements.size())
+        return -1;
+    for (int k = within + 1; k < elements.at(within).end; ++k) {
+        if (elements.at(k).name == name)
+            return k;
+    }
+    return -1;
+}
+
+int XmlOutline::childCount(int parent) const
+{
+    int count = 0;
+    if (parent < 0 || parent >= elements.size())
+        return count;
+    for (int k = parent + 1; k < elements.at(parent).end; k = elements.at(k).end)
+        ++count;
+    return count;
+}
+
+int XmlOutline::childAt(int parent, int index) const
+{
+    if (parent < 0 || parent >= elements.size() || index < 0)
+        return -1;
+    int i = 0;
+    for (int k = parent + 1; k < elements.at(parent).end; k = elements.at(k).end) {
+        if (i++ == index)
+            return k;
+    }
+    return -1;
+}
+
+XmlOutlineSink::XmlOutlineSink(XmlOutline *outline, int depthLimit)
+    : m_outline(outline), m_depthLimit(depthLimit)
+{
+    m_outline->elements.clear();
+}
+
+bool XmlOutlineSink::startElement(QStringView name, qsizetype from, qsizetype to)
+{
+    const int depth = int(m_open.size());
+    int parent = -1;
+    for (auto it = m_open.crbegin(); it != m_open.crend() && parent < 0; ++it)
+        parent = it->element;
+    if (!m_open.isEmpty()) {
+        m_open.last().value.elementSeen();
+        if (XmlOutline::Element *up = parent >= 0 && m_open.last().element == parent
+                                          ? &m_outline->elements[parent]
+                                          : nullptr) {
+            ++up->nodes;
         }
     }
-    return !reader.hasError();
+    Open open;
+    if (m_depthLimit < 0 || depth <= m_depthLimit) {
+        XmlOutline::Element element;
+        element.name = name.toString();
+        element.parent = parent;
+        element.depth = depth;
+        element.from = from;
+        element.contentFrom = to;
+        element.last = to;
+        element.before = parent >= 0 ? m_outline->elements.at(parent).last : from;
+        open.element = int(m_outline->elements.size());
+        m_outline->elements.append(std::move(element));
+    }
+    m_open.append(std::move(open));
+    return true;
+}
+
+void XmlOutlineSink::endElement(qsizetype from, qsizetype to)
+{
+    Open open = m_open.takeLast();
+    if (open.element < 0) {
+        // Counted in its parent, as a node that ends here.
+        if (!m_open.isEmpty() && m_open.last().element >= 0)
+            m_outline->elements[m_open.last().element].last = to;
+        return;
+    }
+    XmlOutline::Element &element = m_outline->elements[open.element];
+    element.empty = from == to;
+    element.contentTo = element.empty ? element.contentFrom : from;
+    element.to = to;
+    element.end = int(m_outline->elements.size());
+    if (m_depthLimit < 0)
+        element.value = open.value.value();
+    if (element.parent >= 0)
+        m_outline->elements[element.parent].last = to;
+}
+
+void XmlOutlineSink::text(QStringView text, bool cdata, bool whiteSpace, qsizetype, qsizetype to)
+{
+    Open &open = m_open.last();
+    if (open.element < 0)
+        return;
+    if (!text.isNull())
+        open.value.add(text, cdata);
+    if (cdata || !whiteSpace) {
+        XmlOutline::Element &element = m_outline->elements[open.element];
+        element.holdsText = true;
+        ++element.nodes;
+        element.last = to;
+    }
+}
+
+void XmlOutlineSink::markup(qsizetype, qsizetype to)
+{
+    const int element = m_open.isEmpty() ? -1 : m_open.last().element;
+    if (element < 0)
+        return;
+    ++m_outline->elements[element].nodes;
+    m_outline->elements[element].last = to;
+}
+
+bool XmlOutlineSink::wantsText() const
+{
+    // Under a depth limit no value is read: the outline is of where the
+    // elements stand alone.
+    return m_depthLimit < 0 && !m_open.isEmpty() && m_open.last().element >= 0 &&
+           !m_open.last().value.settled();
+}
+
+bool OutlineXml(const QByteArray &bytes, XmlOutline *outline)
+{
+    {
+        XmlOutlineSink sink(outline);
+        const XmlScan scanned = ScanSavedShape(bytes, sink);
+        if (scanned != XmlScan::Unsure)
+            return scanned == XmlScan::Read;
+    }
+    XmlOutlineSink sink(outline);
+    return StreamXmlTokens(bytes, sink) && !outline->elements.isEmpty();
+}
+
+bool OutlineXmlElement(const QByteArray &bytes, qsizetype from, qsizetype to,
+                       const XmlTextCodec &codec, bool savedShape, XmlOutline *outline)
+{
+    if (savedShape) {
+        XmlOutlineSink sink(outline);
+        const XmlScan scanned = ScanSavedShapeElement(bytes, from, to, sink);
+        if (scanned != XmlScan::Unsure)
+            return scanned == XmlScan::Read;
+    }
+    XmlOutlineSink sink(outline);
+    return StreamXmlElementTokens(bytes, from, to, codec, sink) && !outline->elements.isEmpty();
 }
 
 } // namespace KavrinGUIToolkit
