@@ -24,7 +24,8 @@ KeptFiles &KeptFiles::shared()
     return files;
 }
 
-KeptFiles::KeptFiles(qint64 budget) : m_files(qsizetype(budget))
+KeptFiles::KeptFiles(qint64 budget, qint64 largestFile)
+    : m_files(qsizetype(budget)), m_largestFile(qMin(budget, largestFile))
 {
 }
 
@@ -57,7 +58,8 @@ void KeptFiles::keep(const QString &path, KeptFile file)
     // before it drops the one it replaces, and would let others go for it.
     m_files.remove(path);
     const qint64 cost = costOf(file);
-    // QCache deletes what it cannot hold.
+    if (cost > m_largestFile)
+        return;
     m_files.insert(path, new KeptFile(std::move(file)), qsizetype(cost));
 }
 

@@ -36,8 +36,8 @@ struct KeptFile
 /// on disk (its FileStamp: identity, size, time and a digest of its bytes),
 /// so a change made by another program is read afresh. What is kept is held
 /// to a budget of what it costs in memory, the bytes and what was read from
-/// them: the file used longest ago leaves first, and one over the budget
-/// alone is not kept (QCache).
+/// them: the file used longest ago leaves first (QCache), and one that
+/// alone costs more than a quarter of the budget is not kept.
 ///
 /// Used on the GUI thread only, as every task file is read there (the one
 /// worker thread, the NVR calculation, reads no file), so it takes no lock.
@@ -48,20 +48,25 @@ public:
     /// accessories (some 1.1 MB each, 1.5 MB kept), or for the largest task
     /// the limits allow (1.76 MB) many times over, and the task list.
     static constexpr qint64 kBudget = 32 * 1024 * 1024;
+    /// The most one file may cost to be kept: the largest task the limits
+    /// allow, every part of it read (some 5 MiB), and more. A task far beyond
+    /// the limits (5000 devices made by hand, some 12 MiB) would crowd out
+    /// four that keep them; it is read from disk each time, as it always was.
+    static constexpr qint64 kLargestFile = kBudget / 4;
 
     /// The task files' one cache. Their objects are made per user action
     /// from a task name alone, by every window, calculator and report, so
     /// what they keep between them has one owner: this one.
     static KeptFiles &shared();
 
-    explicit KeptFiles(qint64 budget = kBudget);
+    explicit KeptFiles(qint64 budget = kBudget, qint64 largestFile = kLargestFile);
 
     /// The file at @p path as kept, when it is still the one on disk; a file
     /// that has changed is forgotten. A file found counts as used.
     std::optional<KeptFile> find(const QString &path);
     /// Keeps @p file as the file at @p path stood at its stamp, in place of
     /// what was kept for it; nothing is kept for the path when the stamp is
-    /// invalid or the file's cost alone is over the budget.
+    /// invalid or the file costs more than the largest file may.
     void keep(const QString &path, KeptFile file);
     void forget(const QString &path);
     void forgetAll();
@@ -74,4 +79,5 @@ public:
 
 private:
     QCache<QString, KeptFile> m_files;
+    qint64 m_largestFile;
 };

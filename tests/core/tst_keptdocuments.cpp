@@ -83,30 +83,31 @@ struct Keeping
     std::function<qint64()> cost;
 };
 
-// Sizes in units of 1/8.5 of what the budget holds: A, B and C (1, 2 and 4
-// units) fit together; D (3 units) needs room. Made by the one used longest
-// ago, B, the rest is A, C and D, 8 units; made in the order they came, by A
-// and then B, it would be C and D, 7 units. What each costs is seen kept
-// alone first.
+// Five files, each within what one file may cost: A, B, C and D (5, 6, 7
+// and 7.5 MiB) fit the budget together; E (7.5 MiB) needs room. Made by the
+// one used longest ago, B, the rest is A, C, D and E, 27 MiB; made in the
+// order they came, by A, it would be B, C, D and E, 28 MiB. What each costs
+// is seen kept alone first.
 void usedLongestAgoMakesRoom(const Keeping &kept)
 {
-    const qint64 unit = qint64(double(kept.budget) / 8.5);
-    // What a file costs per byte, as one of a unit's size shows it.
-    QVERIFY(writeTask(QStringLiteral("A"), unit / 3));
+    // What a file costs per byte, as one of 1 MiB shows it.
+    QVERIFY(writeTask(QStringLiteral("A"), kMiB / 3));
     QVERIFY(kept.keep(QStringLiteral("A")));
     const double perByte = double(kept.cost()) / double(sizeOf(QStringLiteral("A")));
     QVERIFY(perByte >= 1);
-    const auto bytesFor = [&](int units) { return qint64(double(units * unit) / perByte); };
-    const std::pair<QString, int> tasks[] = {{QStringLiteral("A"), 1},
-                                             {QStringLiteral("B"), 2},
-                                             {QStringLiteral("C"), 4},
-                                             {QStringLiteral("D"), 3}};
+    const auto bytesFor = [&](double mib) { return qint64(mib * double(kMiB) / perByte); };
+    const std::pair<QString, double> tasks[] = {{QStringLiteral("A"), 5},
+                                                {QStringLiteral("B"), 6},
+                                                {QStringLiteral("C"), 7},
+                                                {QStringLiteral("D"), 7.5},
+                                                {QStringLiteral("E"), 7.5}};
     QHash<QString, qint64> costs;
-    for (const auto &[name, units] : tasks) {
+    for (const auto &[name, mib] : tasks) {
         XmlDataFile::forgetKeptFiles();
-        QVERIFY(writeTask(name, bytesFor(units)));
+        QVERIFY(writeTask(name, bytesFor(mib)));
         QVERIFY(kept.keep(name));
         costs.insert(name, kept.cost());
+        QVERIFY(costs.value(name) > 0 && costs.value(name) <= KeptFiles::kLargestFile);
     }
     const auto costOf = [&](std::initializer_list<const char *> names) {
         qint64 sum = 0;
@@ -114,17 +115,17 @@ void usedLongestAgoMakesRoom(const Keeping &kept)
             sum += costs.value(QLatin1String(name));
         return sum;
     };
-    QVERIFY(costOf({"A", "B", "C"}) <= kept.budget);
-    QVERIFY(costOf({"A", "B", "C", "D"}) > kept.budget);
-    QVERIFY(costOf({"A", "C", "D"}) <= kept.budget);
+    QVERIFY(costOf({"A", "B", "C", "D"}) <= kept.budget);
+    QVERIFY(costOf({"A", "B", "C", "D", "E"}) > kept.budget);
+    QVERIFY(costOf({"A", "C", "D", "E"}) <= kept.budget);
 
     XmlDataFile::forgetKeptFiles();
-    for (const char *name : {"A", "B", "C"})
+    for (const char *name : {"A", "B", "C", "D"})
         QVERIFY(kept.keep(QLatin1String(name)));
-    QCOMPARE(kept.cost(), costOf({"A", "B", "C"}));
+    QCOMPARE(kept.cost(), costOf({"A", "B", "C", "D"}));
     QVERIFY(kept.use(QStringLiteral("A")));
-    QVERIFY(kept.keep(QStringLiteral("D")));
-    QCOMPARE(kept.cost(), costOf({"A", "C", "D"}));
+    QVERIFY(kept.keep(QStringLiteral("E")));
+    QCOMPARE(kept.cost(), costOf({"A", "C", "D", "E"}));
 }
 
 // Saves @p task as the largest task the limits allow, with every text at its
@@ -207,9 +208,9 @@ void TestKeptDocuments::manyTasksInTurnStayWithinTheBudget()
     QFETCH(bool, edited);
     const auto step = edited ? edit : readEntries;
     QCOMPARE(keptCost(), 0);
-    // Each file some 40 % of the budget with what is read from it: a byte
+    // Each file some 20 % of the budget with what is read from it: a byte
     // of the file, and two of its remark's text read.
-    const qint64 size = kBudget * 2 / 5 / 3;
+    const qint64 size = kBudget / 5 / 3;
     for (int task = 0; task < 10; ++task) {
         const QString name = QStringLiteral("Task %1").arg(task);
         QVERIFY(writeTask(name, size));
@@ -239,9 +240,10 @@ void TestKeptDocuments::fileUsedLongestAgoMakesRoom()
 
 void TestKeptDocuments::fileOverTheBudgetIsNotKept()
 {
-    // A budget of 1 MiB: a file of 100 kB is kept, one of 2 MB is not, and
-    // keeping it drops what was kept of the same path.
-    KeptFiles kept(kMiB);
+    // A budget of 1 MiB, a quarter of which one file may cost: a file of
+    // 100 kB is kept, one of 400 kB or 2 MB is not, and keeping one drops
+    // what was kept of the same path.
+    KeptFiles kept(kMiB, kMiB / 4);
     const QString small = m_folder->file(QStringLiteral("small.xml"));
     const QString large = m_folder->file(QStringLiteral("large.xml"));
     QVERIFY(ProgramFolder::write(small, QByteArray(100 * 1000, 'a')));
@@ -252,6 +254,11 @@ void TestKeptDocuments::fileOverTheBudgetIsNotKept()
     QVERIFY(smallCost >= 100 * 1000 && smallCost < 200 * 1000);
     kept.keep(large, {ProgramFolder::readAll(large), nullptr, stampOf(large)});
     QVERIFY(!kept.find(large).has_value());
+    QCOMPARE(kept.cost(), smallCost);
+    const QString quarter = m_folder->file(QStringLiteral("quarter.xml"));
+    QVERIFY(ProgramFolder::write(quarter, QByteArray(400 * 1000, 'c')));
+    kept.keep(quarter, {ProgramFolder::readAll(quarter), nullptr, stampOf(quarter)});
+    QVERIFY(!kept.find(quarter).has_value());
     QCOMPARE(kept.cost(), smallCost);
     // The small path takes the large file's bytes: nothing is kept for it
     // any more.

@@ -501,44 +501,42 @@ XmlOutlineSink::XmlOutlineSink(XmlOutline *outline, int depthLimit)
 
 bool XmlOutlineSink::startElement(QStringView name, qsizetype from, qsizetype to)
 {
-    const int depth = int(m_open.size());
-    int parent = -1;
-    for (auto it = m_open.crbegin(); it != m_open.crend() && parent < 0; ++it)
-        parent = it->element;
-    if (!m_open.isEmpty()) {
+    if (m_deeper > 0 || (m_depthLimit >= 0 && m_open.size() > m_depthLimit)) {
+        // Below the limit an element is counted in the outlined one it
+        // stands in, and no more.
+        if (m_deeper++ == 0 && !m_open.isEmpty())
+            ++m_outline->elements[m_open.last().element].nodes;
+        return true;
+    }
+    const int parent = m_open.isEmpty() ? -1 : m_open.last().element;
+    XmlOutline::Element element;
+    element.name = name.toString();
+    element.parent = parent;
+    element.depth = int(m_open.size());
+    element.from = from;
+    element.contentFrom = to;
+    element.last = to;
+    element.before = from;
+    if (parent >= 0) {
         m_open.last().value.elementSeen();
-        if (XmlOutline::Element *up = parent >= 0 && m_open.last().element == parent
-                                          ? &m_outline->elements[parent]
-                                          : nullptr) {
-            ++up->nodes;
-        }
+        XmlOutline::Element &up = m_outline->elements[parent];
+        ++up.nodes;
+        element.before = up.last;
     }
-    Open open;
-    if (m_depthLimit < 0 || depth <= m_depthLimit) {
-        XmlOutline::Element element;
-        element.name = name.toString();
-        element.parent = parent;
-        element.depth = depth;
-        element.from = from;
-        element.contentFrom = to;
-        element.last = to;
-        element.before = parent >= 0 ? m_outline->elements.at(parent).last : from;
-        open.element = int(m_outline->elements.size());
-        m_outline->elements.append(std::move(element));
-    }
-    m_open.append(std::move(open));
+    m_open.append({int(m_outline->elements.size()), XmlFieldValue()});
+    m_outline->elements.append(std::move(element));
     return true;
 }
 
 void XmlOutlineSink::endElement(qsizetype from, qsizetype to)
 {
-    Open open = m_open.takeLast();
-    if (open.element < 0) {
-        // Counted in its parent, as a node that ends here.
-        if (!m_open.isEmpty() && m_open.last().element >= 0)
+    if (m_deeper > 0) {
+        // The end of an element counted in the outlined one it stands in.
+        if (--m_deeper == 0 && !m_open.isEmpty())
             m_outline->elements[m_open.last().element].last = to;
         return;
     }
+    const Open open = m_open.takeLast();
     XmlOutline::Element &element = m_outline->elements[open.element];
     element.empty = from == to;
     element.contentTo = element.empty ? element.contentFrom : from;
@@ -552,9 +550,9 @@ void XmlOutlineSink::endElement(qsizetype from, qsizetype to)
 
 void XmlOutlineSink::text(QStringView text, bool cdata, bool whiteSpace, qsizetype, qsizetype to)
 {
-    Open &open = m_open.last();
-    if (open.element < 0)
+    if (m_deeper > 0 || m_open.isEmpty())
         return;
+    Open &open = m_open.last();
     if (!text.isNull())
         open.value.add(text, cdata);
     if (cdata || !whiteSpace) {
@@ -567,18 +565,18 @@ void XmlOutlineSink::text(QStringView text, bool cdata, bool whiteSpace, qsizety
 
 void XmlOutlineSink::markup(qsizetype, qsizetype to)
 {
-    const int element = m_open.isEmpty() ? -1 : m_open.last().element;
-    if (element < 0)
+    if (m_deeper > 0 || m_open.isEmpty())
         return;
-    ++m_outline->elements[element].nodes;
-    m_outline->elements[element].last = to;
+    XmlOutline::Element &element = m_outline->elements[m_open.last().element];
+    ++element.nodes;
+    element.last = to;
 }
 
 bool XmlOutlineSink::wantsText() const
 {
     // Under a depth limit no value is read: the outline is of where the
     // elements stand alone.
-    return m_depthLimit < 0 && !m_open.isEmpty() && m_open.last().element >= 0 &&
+    return m_depthLimit < 0 && m_deeper == 0 && !m_open.isEmpty() &&
            !m_open.last().value.settled();
 }
 

@@ -173,13 +173,15 @@ public:
 private:
     struct Open
     {
-        // -1 for an element deeper than the limit.
         int element = -1;
         XmlFieldValue value;
     };
     XmlOutline *m_outline;
     int m_depthLimit;
     QVector<Open> m_open;
+    // How deep below the limit the element open now stands; 0 when it is
+    // outlined.
+    int m_deeper = 0;
 };
 
 /// Outlines the whole document @p bytes, as ReadXmlBytes() gave them, read
