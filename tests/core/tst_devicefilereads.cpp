@@ -1,11 +1,12 @@
-// A task's device file read the two ways the program reads it: through the
-// parsed document every edit works on (TaskDeviceFile's accessors), and as the
-// device list, the calculators and the report read it (readRecords, streamed
-// from the file or walked in a kept document). Both find the same devices,
-// streams, record plans and accessories, or refuse the file with the same
-// problem and the same reason, for files the program saves, for shapes only a
-// hand or another program makes, and for the reader fuzz's mutations of its
-// device file.
+// A task's device file read the ways the program reads it: entry by entry,
+// as an edit's object reads it (TaskDeviceFile's accessors, from the outline
+// of the entry), and whole, as the device list, the calculators and the
+// report read it (readRecords, from the file or from what is kept of it);
+// and whole by the reader's two ways in, the scan of the saved shape and the
+// general parser. All find the same devices, streams, record plans and
+// accessories, or refuse the file with the same problem and the same
+// reason, for files the program saves, for shapes only a hand or another
+// program makes, and for the reader fuzz's mutations of its device file.
 #include "DamagedFile.h"
 #include "FileMutations.h"
 #include "ProgramFolder.h"
@@ -158,6 +159,42 @@ QString readerName(DeviceFileTokenizer reader)
 {
     static const char *const names[] = {"no reader", "the scan", "the parser"};
     return QLatin1String(names[int(reader)]);
+}
+
+// Empty when the reader's two ways in read the device file alike: when the
+// scan of the saved shape takes it, the general parser reads the same
+// entries, each standing where the scan found it; else what differs.
+QString tokenizersDiffer()
+{
+    const QByteArray bytes = ProgramFolder::readAll(devicePath());
+    const std::shared_ptr<DeviceFileRead> scanned =
+        readDeviceFile(bytes, kAllParts, DeviceFileTokenizer::Scan);
+    if (!scanned)
+        return QString();
+    const std::shared_ptr<DeviceFileRead> parsed =
+        readDeviceFile(bytes, kAllParts, DeviceFileTokenizer::Stream);
+    if (!parsed)
+        return QStringLiteral("the scan reads the file, the parser refuses it");
+    Reading byScan;
+    byScan.read = true;
+    byScan.records = scanned->records;
+    Reading byParser = byScan;
+    byParser.records = parsed->records;
+    if (const QString differs = difference(byScan, byParser); !differs.isEmpty())
+        return QStringLiteral("scan and parser: ") + differs;
+    const auto spans = [](const DeviceFileRead &read) {
+        QStringList out;
+        for (const KavrinGUIToolkit::XmlOutline::Element &element : read.top.elements)
+            out << QStringLiteral("%1-%2 before %3")
+                       .arg(element.from)
+                       .arg(element.to)
+                       .arg(element.before);
+        return out.join(QLatin1Char(' '));
+    };
+    if (spans(*scanned) != spans(*parsed))
+        return QStringLiteral("the entries stand at %1 for the scan, at %2 for the parser")
+            .arg(spans(*scanned), spans(*parsed));
+    return QString();
 }
 
 // Empty when the file streamed, by @p reader, gives what @p document found
@@ -339,6 +376,7 @@ void TestDeviceFileReads::savedTasksReadTheSame()
     QCOMPARE(document.records.size(), devices);
     const Reading streamed = throughRecords();
     QVERIFY2(difference(document, streamed).isEmpty(), qPrintable(difference(document, streamed)));
+    QVERIFY2(tokenizersDiffer().isEmpty(), qPrintable(tokenizersDiffer()));
     const Reading walked = throughRecords(kAllParts, true);
     QVERIFY2(difference(document, walked).isEmpty(), qPrintable(difference(document, walked)));
     // Each part alone: the entry's own fields are the same, whatever else is
@@ -489,6 +527,7 @@ void TestDeviceFileReads::handMadeShapesReadTheSame()
     }
     const Reading streamed = throughRecords();
     QVERIFY2(difference(document, streamed).isEmpty(), qPrintable(difference(document, streamed)));
+    QVERIFY2(tokenizersDiffer().isEmpty(), qPrintable(tokenizersDiffer()));
     const Reading walked = throughRecords(kAllParts, true);
     QVERIFY2(difference(document, walked).isEmpty(), qPrintable(difference(document, walked)));
     QCOMPARE(ProgramFolder::readAll(devicePath()), bytes);
@@ -564,6 +603,7 @@ void TestDeviceFileReads::refusedFilesAreRefusedAlike()
     QVERIFY(document.reason.contains(QDir::toNativeSeparators(devicePath())));
     const Reading streamed = throughRecords();
     QVERIFY2(difference(document, streamed).isEmpty(), qPrintable(difference(document, streamed)));
+    QVERIFY2(tokenizersDiffer().isEmpty(), qPrintable(tokenizersDiffer()));
     QVERIFY(streamed.records.isEmpty());
     // Left as it is.
     QCOMPARE(ProgramFolder::readAll(devicePath()), bytes);
@@ -607,6 +647,7 @@ void TestDeviceFileReads::missingAndEmptyFilesAreCreatedAlike()
     lay();
     const Reading streamed = throughRecords();
     QVERIFY2(difference(document, streamed).isEmpty(), qPrintable(difference(document, streamed)));
+    QVERIFY2(tokenizersDiffer().isEmpty(), qPrintable(tokenizersDiffer()));
     QCOMPARE(ProgramFolder::readAll(devicePath()), afterDocument);
     QCOMPARE(document.read, how == QLatin1String("missing") || how == QLatin1String("empty"));
     if (how == QLatin1String("folder") || how == QLatin1String("pipe") ||
@@ -634,7 +675,7 @@ void TestDeviceFileReads::mutatedFilesReadTheSame()
             QVERIFY(ProgramFolder::write(devicePath(), mutant.bytes));
             const Reading document = throughDocument();
             const Reading streamed = throughRecords();
-            const QString differs = difference(document, streamed);
+            const QString differs = difference(document, streamed) + tokenizersDiffer();
             QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("seed %1, input %2 (%3): %4")
                                                        .arg(s)
                                                        .arg(i)
@@ -673,8 +714,8 @@ void TestDeviceFileReads::savedFilesTakeTheScan_data()
         << QStringList{QStringLiteral("a\rb")} << false << QStringLiteral("a\rb");
     QTest::newRow("a character XML forbids, saved as U+FFFD")
         << QStringList{QStringLiteral("bell\u0007")} << false << QStringLiteral("bell\ufffd");
-    QTest::newRow("a remark of spaces alone reads as none")
-        << QStringList{QStringLiteral("   ")} << false << QString();
+    QTest::newRow("a remark of spaces alone reads as typed")
+        << QStringList{QStringLiteral("   ")} << false << QStringLiteral("   ");
     QTest::newRow("line ends turned into CR LF, in the text too")
         << QStringList{QStringLiteral("\u5927\u95e8\n\u5165\u53e3"), QStringLiteral("Gate & car")}
         << true << QStringLiteral("\u5927\u95e8\n\u5165\u53e3");

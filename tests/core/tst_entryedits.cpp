@@ -88,6 +88,7 @@ private slots:
     void entriesNotChangedKeepTheirBytes();
     void readsLeaveTheEntriesAsRead();
     void entriesRemovedAndAddedKeepTheOthers();
+    void charactersUnderTheGb2312LabelKeepTheirMeaning();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -315,6 +316,40 @@ void TestEntryEdits::entriesRemovedAndAddedKeepTheOthers()
     QCOMPARE(records.at(0).info.deviceType, QStringLiteral("KC-D21"));
     QCOMPARE(records.at(0).info.remark, QStringLiteral("\u5927\u95e8"));
     QCOMPARE(records.at(1).info.deviceType, QStringLiteral("KS-P230"));
+}
+
+void TestEntryEdits::charactersUnderTheGb2312LabelKeepTheirMeaning()
+{
+    // Written by a program that writes GBK under the label GB2312: 81 40 is
+    // U+4E02 and FE 50 U+2E81, which GB2312 lacks, in a remark and in a
+    // comment beside the entry.
+    const QByteArray head = kDeclaration + "\n<DeviceInfoList>\n<!-- \x81\x40 -->\n"
+                                           "<DeviceInfo><DeviceType>KC</DeviceType><Remark>";
+    const QByteArray middle = "</Remark><Count>";
+    const QByteArray tail = "</Count></DeviceInfo>\n</DeviceInfoList>\n";
+    const QString task = QStringLiteral("Gbk");
+    QVERIFY(ProgramFolder::write(TaskDeviceFile::filePath(task),
+                                 head + "\x81\x40\xfe\x50" + middle + "1" + tail));
+    QVector<DeviceRecord> records;
+    QVERIFY(TaskDeviceFile::readRecords(task, {}, records));
+    QCOMPARE(records.first().info.remark, QStringLiteral("\u4e02\u2e81"));
+    // An edit elsewhere leaves those bytes as they were.
+    {
+        TaskDeviceFile file(task);
+        QVERIFY(file.setCount(4, 0));
+        QVERIFY2(file.close(), qPrintable(file.lastError()));
+    }
+    QCOMPARE(bytesOf(task), head + "\x81\x40\xfe\x50" + middle + "4" + tail);
+    // Typed anew, what GB2312 lacks is written as references.
+    {
+        TaskDeviceFile file(task);
+        QVERIFY(file.setRemark(QStringLiteral("\u4e02 \u5927"), 0));
+        QVERIFY2(file.close(), qPrintable(file.lastError()));
+    }
+    QCOMPARE(bytesOf(task), head + "&#x4E02; \xb4\xf3" + middle + "4" + tail);
+    XmlDataFile::forgetKeptFiles();
+    QVERIFY(TaskDeviceFile::readRecords(task, {}, records));
+    QCOMPARE(records.first().info.remark, QStringLiteral("\u4e02 \u5927"));
 }
 
 QTEST_MAIN(TestEntryEdits)

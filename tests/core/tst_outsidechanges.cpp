@@ -8,7 +8,8 @@
 
 #include "FailingSaves.h"
 #include "ProgramFolder.h"
-#include "XmlNode.h"
+
+#include <DeviceFileReader.h>
 
 #include <File.h>
 
@@ -39,16 +40,13 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What a fresh reading of the file on disk holds for device @p dev.
+// What a fresh reading of the file on disk holds for device @p dev, by the
+// program's reader, nothing kept.
 DeviceInfo storedDevice(int dev)
 {
-    XmlNode root;
-    root.load(TaskDeviceFile::filePath(kTask));
-    const XmlNode device = root.childAt(dev);
-    DeviceInfo info;
-    info.remark = device.childByName(QStringLiteral("Remark")).text();
-    info.count = device.childByName(QStringLiteral("Count")).text().toInt();
-    return info;
+    const std::shared_ptr<DeviceFileRead> read =
+        readDeviceFile(readBytes(TaskDeviceFile::filePath(kTask)), {});
+    return read && dev < read->records.size() ? read->records.at(dev).info : DeviceInfo();
 }
 
 bool setCount(int dev, int count)
@@ -296,13 +294,14 @@ void TestOutsideChanges::textOfSpacesReadsAsTheFileHoldsIt()
         QVERIFY(file.setRemark(QStringLiteral("   "), 1));
         QVERIFY(file.close());
     }
-    // A reading of the file drops a text of white space alone; the next
-    // object reads the remark as the file gives it, not as it was set.
-    QCOMPARE(storedDevice(1).remark, QString());
+    // A field that holds text alone reads that text, white space alone too:
+    // a fresh reading of the file and the next object read the remark as it
+    // was set.
+    QCOMPARE(storedDevice(1).remark, QStringLiteral("   "));
     TaskDeviceFile file(kTask);
     DeviceInfo second;
     QVERIFY(file.device(1, second));
-    QCOMPARE(second.remark, QString());
+    QCOMPARE(second.remark, QStringLiteral("   "));
 }
 
 QTEST_GUILESS_MAIN(TestOutsideChanges)

@@ -21,8 +21,12 @@ bool isBlankText(QStringView text)
     return text.trimmed().isEmpty();
 }
 
+// The reference of @p c, without its '&' and ';': hexadecimal in capitals,
+// but for the carriage return, written "#xd" as it always was.
 QString hexReference(char32_t c)
 {
+    if (c == u'\r')
+        return QStringLiteral("#xd");
     return QLatin1String("#x") + QString::number(uint(c), 16).toUpper();
 }
 

@@ -454,10 +454,22 @@ bool StreamXmlElementTokens(const QByteArray &bytes, qsizetype from, qsizetype t
 
 void XmlFieldValue::add(QStringView piece, bool cdata)
 {
-    if (m_found || (!cdata && isBlankText(piece)))
+    if (m_found)
         return;
-    m_value = piece.toString();
-    m_found = true;
+    if (cdata || !isBlankText(piece)) {
+        m_value = piece.toString();
+        m_found = true;
+    } else if (!m_blankSeen) {
+        m_blank = piece.toString();
+        m_blankSeen = true;
+    }
+}
+
+QString XmlFieldValue::value() const
+{
+    if (m_found)
+        return m_value;
+    return m_elements ? QString() : m_blank;
 }
 
 int XmlOutline::firstByName(int within, QStringView name) const
@@ -576,8 +588,7 @@ bool XmlOutlineSink::wantsText() const
 {
     // Under a depth limit no value is read: the outline is of where the
     // elements stand alone.
-    return m_depthLimit < 0 && m_deeper == 0 && !m_open.isEmpty() &&
-           !m_open.last().value.settled();
+    return m_depthLimit < 0 && m_deeper == 0 && !m_open.isEmpty() && !m_open.last().value.settled();
 }
 
 bool OutlineXml(const QByteArray &bytes, XmlOutline *outline)

@@ -88,8 +88,10 @@ KAVRIN_CORE_EXPORT bool StreamXmlElementTokens(const QByteArray &bytes, qsizetyp
 
 /// The value the program reads from an element, from the texts and CDATA
 /// sections directly inside it, told in order: its first text that is not
-/// blank (QChar::isSpace), a CDATA section counting as text however blank;
-/// nothing when it holds none.
+/// blank (QChar::isSpace), a CDATA section counting as text however blank.
+/// In an element that holds text alone (no element), a text of white space
+/// alone is its value too, as typed: only white space beside elements is
+/// layout. Empty when it holds no text.
 class KAVRIN_CORE_EXPORT XmlFieldValue
 {
 public:
@@ -98,11 +100,13 @@ public:
     void elementSeen() { m_elements = true; }
     /// True once no later piece changes the value.
     bool settled() const { return m_found; }
-    QString value() const { return m_value; }
+    QString value() const;
 
 private:
     QString m_value;
+    QString m_blank;
     bool m_found = false;
+    bool m_blankSeen = false;
     bool m_elements = false;
 };
 
