@@ -246,7 +246,7 @@ const DeviceRecord *TaskDeviceFile::recordOf(int dev, DeviceParts parts)
     Entry &entry = m_entries[size_t(dev)];
     if (!entry.edit && entry.original >= 0 && (m_read->parts & parts) == parts)
         return &m_read->records.at(entry.original);
-    if (!entry.record) {
+    if (!entry.read) {
         XmlOutline outline;
         if (entry.edit) {
             outline = entry.edit->outline();
@@ -256,9 +256,10 @@ const DeviceRecord *TaskDeviceFile::recordOf(int dev, DeviceParts parts)
                                     m_read->tokenizer, &outline))
                 return nullptr;
         }
-        entry.record = std::make_shared<DeviceRecord>(readDeviceEntry(outline, &entry.claims));
+        entry.read = std::make_shared<Read>();
+        entry.read->record = readDeviceEntry(outline, &entry.read->claims);
     }
-    return entry.record.get();
+    return &entry.read->record;
 }
 
 XmlOutlineEdit *TaskDeviceFile::editOf(int dev, const DeviceEntryClaims **claims)
@@ -275,13 +276,14 @@ XmlOutlineEdit *TaskDeviceFile::editOf(int dev, const DeviceEntryClaims **claims
         entry.edit =
             std::make_shared<XmlOutlineEdit>(std::move(bytes), std::move(outline), m_codec,
                                              m_read->tokenizer == DeviceFileTokenizer::Scan, true);
-        entry.record.reset();
+        entry.read.reset();
     }
-    if (!entry.record)
-        entry.record =
-            std::make_shared<DeviceRecord>(readDeviceEntry(entry.edit->outline(), &entry.claims));
+    if (!entry.read) {
+        entry.read = std::make_shared<Read>();
+        entry.read->record = readDeviceEntry(entry.edit->outline(), &entry.read->claims);
+    }
     if (claims)
-        *claims = &entry.claims;
+        *claims = &entry.read->claims;
     return entry.edit.get();
 }
 
@@ -289,7 +291,7 @@ bool TaskDeviceFile::changed(int dev, bool made)
 {
     Entry &entry = m_entries[size_t(dev)];
     // What it reads as, and where its fields stand, are read anew.
-    entry.record.reset();
+    entry.read.reset();
     if (!made) {
         refuseChange(entry.edit->why());
         return false;

@@ -113,6 +113,11 @@ private:
     // One entry of the file as the object holds it: the file's entry as
     // read, or one changed or added, with its outline and what its changes
     // meant.
+    struct Read
+    {
+        DeviceRecord record;
+        DeviceEntryClaims claims;
+    };
     struct Entry
     {
         /// Its index among the entries read; -1 for one added.
@@ -120,8 +125,7 @@ private:
         std::shared_ptr<KavrinGUIToolkit::XmlOutlineEdit> edit;
         /// What it reads as now, every part, and where each field stands
         /// in its outline; read when first asked for.
-        std::shared_ptr<DeviceRecord> record;
-        DeviceEntryClaims claims;
+        std::shared_ptr<Read> read;
     };
 
     std::shared_ptr<const KeptReading> readBytes(const QByteArray &bytes) const override;
