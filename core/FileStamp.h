@@ -10,8 +10,8 @@ struct SavedFile;
 /// What tells one state of a file on disk from another: its identity, size
 /// and modification time, and a digest of its bytes, since two writes within
 /// one tick of the file system's clock carry the same time. What is kept of
-/// a file between two steps (a parsed document, the entries read from it) is
-/// used again only while the file's stamp is the one it was read with.
+/// a file between two steps (its bytes and what was read from them) is used
+/// again only while the file's stamp is the one it was kept with.
 struct FileStamp
 {
     bool valid = false;

@@ -1,14 +1,15 @@
-// What is kept of the task files between the steps that read them: the
-// parsed documents kept between the short-lived objects that open the files
-// in turn, so that the next edit of an unchanged file does not parse it
-// again, and the device entries kept between the steps that only read them.
-// However many tasks the planner goes through, what each keeps is estimated
-// to cost no more than its fixed budget, what was used longest ago making
-// room, and what is too large for the budget alone is not kept; the largest
-// task the limits allow fits.
+// What is kept of the task files between the steps that read them
+// (KeptFiles): each file's bytes and what was read from them, kept between
+// the short-lived objects that open the files in turn and the steps that
+// only read them, so that the next step on an unchanged file reads nothing
+// again. However many tasks the planner goes through, what is kept costs no
+// more than its fixed budget, what was used longest ago making room, and a
+// file too large to be kept alone is not kept; the cost is what is held, and
+// the largest task the limits allow fits many times over.
 #include "ProgramFolder.h"
 
 #include <DeviceFileReader.h>
+#include <KeptFiles.h>
 #include <Limits.h>
 #include <TaskDeviceFile.h>
 #include <TaskListFile.h>
