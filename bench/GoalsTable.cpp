@@ -48,7 +48,7 @@ const Row kRows[] = {
      "peak memory, start, bit-rate and record-plan edits, report open, 1024 devices (< 60 MiB)"},
     {"memory.5000", "peak memory, start, bit-rate and record-plan edits, report open, 5000 devices "
                     "with accessories (< 110 MiB)"},
-    {"kept.ten", "ten 1024-device tasks each chosen and edited in turn: kept documents (< 32 MiB)"},
+    {"kept.ten", "ten 1024-device tasks each chosen and edited in turn: kept files (< 32 MiB)"},
 };
 
 } // namespace

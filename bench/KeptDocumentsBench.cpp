@@ -1,15 +1,16 @@
-// Measures what the parsed documents kept between edits cost in memory as
-// the planner goes through a list of large tasks and edits each: ten tasks
-// of 1024 devices with accessories and stored results, each chosen in turn
+// Measures what the task files kept between edits cost in memory as the
+// planner goes through a list of large tasks and edits each: ten tasks of
+// 1024 devices with accessories and stored results, each chosen in turn
 // with a click in the main window's task pane, then one bit rate of it
 // typed into its row's cell editor and stored, to the list painted anew.
-// An edit parses the task into a document, and the document of its save is
-// kept for the next edit, within a fixed budget of estimated memory
-// (XmlDataFile::kKeptDocumentsBudget).
+// A save keeps the file's bytes as written and what its reader read back
+// from them for the next step (KeptFiles), within a fixed budget of what
+// they cost (KeptFiles::kBudget), and the cache's own figure of that cost
+// is printed beside what the heap shows.
 //
 // What is kept is measured as the heap in use (every byte malloc has handed
 // out and not been given back, in all its arenas) after each edit, less the
-// heap in use once every kept document and record is forgotten at the end,
+// heap in use once every kept file is forgotten at the end,
 // with the tenth task still shown: the shown task's rows, the window and the
 // catalogue are the same in both, so the difference is what is kept for the
 // tasks edited so far. It has to stay under the budget whatever the number
@@ -42,7 +43,7 @@
 namespace {
 
 constexpr int kTasks = 10;
-constexpr double kBudgetMiB = double(XmlDataFile::kKeptDocumentsBudget) / (1024 * 1024);
+constexpr double kBudgetMiB = double(KeptFiles::kBudget) / (1024 * 1024);
 // A camera in the middle of each task, and the bit rate typed for it.
 constexpr int kEditedDevice = 517;
 const QString kEditedBitRate = QStringLiteral("3072");
@@ -99,7 +100,7 @@ int main(int argc, char *argv[])
             ++messages;
             return 1;
         });
-    bench::out() << "kept parsed documents: " << kTasks << " tasks of " << bench::kDevices
+    bench::out() << "kept task files: " << kTasks << " tasks of " << bench::kDevices
                  << " devices with accessories and results, "
                  << QFileInfo(TaskDeviceFile::filePath(taskOf(0))).size() / 1024
                  << " KiB each, chosen in turn in the task pane and a bit rate of each edited"
@@ -142,9 +143,9 @@ int main(int argc, char *argv[])
             painted);
         edited = edited && painted && bitRate.data().toString() == kEditedBitRate;
         heap[k] = heapInUseMiB();
-        estimated[k] = double(XmlDataFile::keptDocumentsCost()) / (1024 * 1024);
+        estimated[k] = double(XmlDataFile::keptFilesCost()) / (1024 * 1024);
     }
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
     bench::settle();
     const double forgotten = heapInUseMiB();
 
@@ -156,7 +157,7 @@ int main(int argc, char *argv[])
         estimates << QString::number(estimated[k], 'f', 1);
         most = qMax(most, heap[k] - forgotten);
     }
-    bench::printBound(QStringLiteral("kept documents, ten 1024-device tasks edited in turn"), most,
+    bench::printBound(QStringLiteral("kept files, ten 1024-device tasks edited in turn"), most,
                       kBudgetMiB, QStringLiteral("MiB"), documentMiB,
                       QStringLiteral("one bare parse of a task"), "kept.ten");
     bench::out() << "  kept after each edit: " << kept.join(QStringLiteral(", "))

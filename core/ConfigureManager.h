@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XmlFile.h"
+#include "XmlNode.h"
 
 #include <UiSingleton.h>
 

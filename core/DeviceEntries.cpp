@@ -4,6 +4,8 @@
 #include "Limits.h"
 #include "ShownRows.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 namespace {
@@ -43,9 +45,18 @@ bool DeviceEntries::append(const DeviceInfo &info, QString *reason) const
 {
     TaskDeviceFile file(m_taskName);
     qint64 total = 0;
-    // Whatever adds a device keeps the task at its total or under it.
-    bool added = file.isOpen() && file.totalCount(total) &&
-                 !limits::exceedsTaskTotal(total, info.count) && file.addDevice(info);
+    const bool counted = file.isOpen() && file.totalCount(total);
+    if (counted && limits::exceedsTaskTotal(total, info.count)) {
+        // Whatever adds a device keeps the task at its total or under it.
+        if (reason)
+            *reason = QCoreApplication::translate("DeviceEntries",
+                                                  "The task would then hold %1 devices, more than "
+                                                  "the %2 a task may hold. Nothing was changed.")
+                          .arg(total + info.count)
+                          .arg(limits::kMaxTaskDevices);
+        return false;
+    }
+    bool added = counted && file.addDevice(info);
     if (added && !file.close()) {
         qCDebug(lcCore) << "cannot store the new device of" << m_taskName << ":"
                         << file.lastError();

@@ -9,8 +9,8 @@ namespace kiv {
 /// The device entries of one task as the device list and the add-device
 /// dialog change them. Each call opens the task's device file, reads or
 /// changes it and saves what it changed; a failed call changes nothing on
-/// disk and gives the file's own reason (empty when the file gave none, as
-/// for an entry that is not there or the task total).
+/// disk and gives its reason: the task total's, or the file's own (empty when
+/// the file gave none, as for an entry that is not there).
 ///
 /// An edit made from a row of a list shown earlier names the entry as the
 /// row shows it: it is refused, nothing changed, when the file no longer

@@ -2,13 +2,11 @@
 
 #include <QString>
 
-/// The element names of a task's device file, Task/<name>.xml. The document
-/// that edits the file (TaskDeviceFile) and the stream reader that reads it
-/// for the steps which only read (DeviceFileStream) both take them from here,
-/// so the two never spell a name apart. The rules for finding entries, fields
-/// and streams by these names are written in each reader, once for the
-/// document and once for the stream: what keeps the two equal is the test that
-/// reads saved, hand-made and fuzzed files both ways (tst_devicefilereads).
+/// The element names of a task's device file, Task/<name>.xml. The rules for
+/// finding entries, fields, streams and accessories by these names are
+/// written once, in the reader (DeviceFileReader), which every step that
+/// reads the file and every edit of it go through; the edits
+/// (TaskDeviceFile) take from here the names of what they add.
 namespace devicefile {
 
 inline const QString kRoot = QStringLiteral("DeviceInfoList");

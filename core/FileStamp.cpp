@@ -50,6 +50,21 @@ FileStamp FileStampTaker::finish(const QByteArray &bytes) const
     return stamp;
 }
 
+FileStamp stampOfSaved(const KavrinGUIToolkit::SavedFile &saved)
+{
+    FileStamp stamp;
+    if (!saved.valid)
+        return stamp;
+    stamp.valid = true;
+    stamp.size = saved.size;
+    stamp.modifiedSeconds = saved.modifiedSeconds;
+    stamp.modifiedNanoseconds = saved.modifiedNanoseconds;
+    stamp.device = saved.device;
+    stamp.inode = saved.inode;
+    stamp.digest = saved.digest;
+    return stamp;
+}
+
 FileStamp stampOf(const QString &path)
 {
     FileStampTaker taker(path);

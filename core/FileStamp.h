@@ -3,11 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+namespace KavrinGUIToolkit {
+struct SavedFile;
+}
+
 /// What tells one state of a file on disk from another: its identity, size
 /// and modification time, and a digest of its bytes, since two writes within
 /// one tick of the file system's clock carry the same time. What is kept of
-/// a file between two steps (a parsed document, the entries read from it) is
-/// used again only while the file's stamp is the one it was read with.
+/// a file between two steps (its bytes and what was read from them) is used
+/// again only while the file's stamp is the one it was kept with.
 struct FileStamp
 {
     bool valid = false;
@@ -32,6 +36,10 @@ struct FileStamp
 /// its digest; invalid when it is no regular file, cannot be read, or changed
 /// while it was read.
 FileStamp stampOf(const QString &path);
+
+/// The stamp of the file a save wrote (KavrinGUIToolkit::SaveWholeFile()), as
+/// it stood once written: invalid when the save reported none.
+FileStamp stampOfSaved(const KavrinGUIToolkit::SavedFile &saved);
 
 /// Takes the stamp of a file whose bytes are read anyway, without reading
 /// them twice: start() looks at the file before the bytes are read, finish()

@@ -1,7 +1,5 @@
 #include "FilterConfig.h"
 
-#include "XmlFile.h"
-
 #include <TargetPath.h>
 
 FilterConfig::FilterConfig()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "XmlFile.h"
 #include "XmlNode.h"
 
 #include <QString>

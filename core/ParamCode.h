@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FileStamp.h"
-#include "XmlFile.h"
 #include "XmlNode.h"
 
 #include <UiSingleton.h>

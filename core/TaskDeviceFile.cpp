@@ -2,7 +2,6 @@
 
 #include "CoreLogging.h"
 #include "DeviceFileFormat.h"
-#include "DeviceFileStream.h"
 #include "TaskFolderLock.h"
 #include "TaskName.h"
 
@@ -12,42 +11,46 @@
 #include <QFile>
 
 using namespace devicefile;
+using KavrinGUIToolkit::XmlOutline;
+using KavrinGUIToolkit::XmlOutlineEdit;
+using KavrinGUIToolkit::XmlTree;
 
 namespace {
 
 const QString kDefaultPlan = QStringLiteral("111111111111111111111111");
 
-int toInt(const XmlNode &node)
-{
-    return node.text().toInt(nullptr, 10);
-}
+// The accessory blocks in the order of DeviceEntryClaims::blocks.
+const AccessoryTags *const kBlocks[] = {&kStand, &kShield, &kLens};
+constexpr int kStandIndex = 0;
+constexpr int kShieldIndex = 1;
+constexpr int kLensIndex = 2;
 
-void readStream(const XmlNode &node, DevStream &out)
+// The stream fields in the order of DeviceEntryClaims::Stream::fields.
+const QString *const kStreamFields[] = {&kUseCode, &kStreamCount, &kResolution, &kFrameRate,
+                                        &kBitRate};
+
+XmlTree streamTree(const DevStream &stream)
 {
-    static const QVector<QString> tags = {kUseCode, kStreamCount, kResolution, kFrameRate,
-                                          kBitRate};
-    const QVector<XmlNode> v = node.childrenByName(tags);
-    out.useCode = v.at(0).text();
-    out.streamCount = toInt(v.at(1));
-    out.resolution = v.at(2).text();
-    out.frameRate = v.at(3).text();
-    out.bitRate = toInt(v.at(4));
+    return XmlTree::element(kStream,
+                            {XmlTree::field(kUseCode, stream.useCode),
+                             XmlTree::field(kStreamCount, QString::number(stream.streamCount)),
+                             XmlTree::field(kResolution, stream.resolution),
+                             XmlTree::field(kFrameRate, stream.frameRate),
+                             XmlTree::field(kBitRate, QString::number(stream.bitRate))});
 }
 
 } // namespace
 
-// A task's file is read entry by entry: an edit then parses only the
-// entries it changes, and saves the others as they were read.
-TaskDeviceFile::TaskDeviceFile(const QString &taskName)
-    : XmlDataFile(filePath(taskName), kRoot, Opening::ReadOrCreate, scanDeviceEntries)
+TaskDeviceFile::TaskDeviceFile(const QString &taskName) : XmlDataFile(filePath(taskName), kRoot)
 {
     if (path().isEmpty())
         qCDebug(lcCore) << "refused task name for a device file:" << taskName;
+    open();
 }
 
-TaskDeviceFile::TaskDeviceFile(const QString &taskName, Opening opening)
-    : XmlDataFile(filePath(taskName), kRoot, opening, scanDeviceEntries)
+TaskDeviceFile::~TaskDeviceFile()
 {
+    closeOnDestruction();
 }
 
 bool TaskDeviceFile::readRecords(const QString &taskName, DeviceParts parts,
@@ -68,21 +71,26 @@ bool TaskDeviceFile::readRecords(const QString &taskName, DeviceParts parts,
         qCDebug(lcCore) << "refused task name for a device file:" << taskName;
         return fail(XmlFileProblem::None, QString());
     }
-    const auto done = [&] {
+    const auto done = [&](const QVector<DeviceRecord> &records) {
+        out = records;
         if (reason)
             reason->clear();
         if (problem)
             *problem = XmlFileProblem::None;
         return true;
     };
-    if (KeptRecords::instance().find(path, parts, out))
-        return done();
-    {
-        // A document kept by an edit a moment ago is walked rather than the
-        // file read once more.
-        TaskDeviceFile kept(taskName, Opening::KeptOnly);
-        if (kept.isOpen() && kept.records(parts, out))
-            return done();
+    KeptFiles &kept = KeptFiles::shared();
+    if (const std::optional<KeptFile> file = kept.find(path)) {
+        const auto *read = dynamic_cast<const DeviceFileRead *>(file->reading.get());
+        if (read && (read->parts & parts) == parts)
+            return done(read->records);
+        // The kept bytes read again for the parts asked for, and kept so.
+        const std::shared_ptr<DeviceFileRead> more =
+            readDeviceFile(file->bytes, parts | (read ? read->parts : DeviceParts()));
+        if (more) {
+            kept.keep(path, {file->bytes, more, file->stamp});
+            return done(more->records);
+        }
     }
     // Whatever the constructor does to a file that is missing or empty, and
     // says when it cannot, happens as it always has.
@@ -93,47 +101,20 @@ bool TaskDeviceFile::readRecords(const QString &taskName, DeviceParts parts,
         TaskDeviceFile file(taskName);
         if (!file.isOpen())
             return fail(file.problem(), file.lastError());
-        if (!file.records(parts, out))
-            return fail(XmlFileProblem::None, QString());
-        return done();
+        return done(file.m_read ? file.m_read->records : QVector<DeviceRecord>());
     }
+    QByteArray bytes;
     FileStamp stamp;
-    const XmlFileProblem found = streamDeviceRecords(path, parts, out, &stamp);
-    if (found != XmlFileProblem::None)
+    if (const XmlFileProblem found = readFileBytes(path, &bytes, &stamp);
+        found != XmlFileProblem::None)
         return fail(found, openProblemText(found, path));
-    KeptRecords::instance().keep(path, parts, out, stamp);
-    return done();
-}
-
-bool TaskDeviceFile::records(DeviceParts parts, QVector<DeviceRecord> &out)
-{
-    // A document as it was read or saved is scanned as its file would be.
-    if (const QByteArray *bytes = root().bytesAsRead();
-        bytes && readDeviceRecords(*bytes, parts, out))
-        return true;
-    QVector<DeviceInfo> infos;
-    out.clear();
-    if (!devices(infos))
-        return false;
-    out.resize(infos.size());
-    for (int i = 0; i < infos.size(); ++i) {
-        DeviceRecord &record = out[i];
-        record.info = infos.at(i);
-        if (parts.testFlag(DevicePart::Streams) && !streams(i, record.streams))
-            return false;
-        if (parts.testFlag(DevicePart::PlanAndFrequency) &&
-            (!recordPlan(i, record.recordPlan) || !eventFren(i, record.eventFren)))
-            return false;
-        if (parts.testFlag(DevicePart::Accessories)) {
-            const std::pair<const AccessoryTags &, DeviceAccessory &> blocks[] = {
-                {kStand, record.stand}, {kShield, record.shield}, {kLens, record.lens}};
-            for (const auto &[tags, accessory] : blocks) {
-                accessory.present = this->accessory(i, tags.block, tags.type, tags.count,
-                                                    accessory.type, accessory.count);
-            }
-        }
+    const std::shared_ptr<DeviceFileRead> read = readDeviceFile(bytes, parts);
+    if (!read) {
+        qCDebug(lcCore) << "file does not parse or is not a device list, left untouched:" << path;
+        return fail(XmlFileProblem::Damaged, openProblemText(XmlFileProblem::Damaged, path));
     }
-    return true;
+    kept.keep(path, {bytes, read, stamp});
+    return done(read->records);
 }
 
 QString TaskDeviceFile::filePath(const QString &taskName)
@@ -142,12 +123,6 @@ QString TaskDeviceFile::filePath(const QString &taskName)
         return QString();
     return KavrinGUIToolkit::GetTargetPath() + QStringLiteral("Task/") + taskName +
            QStringLiteral(".xml");
-}
-
-void TaskDeviceFile::forgetNodes()
-{
-    m_cachedIndex = -1;
-    m_cachedDevice = XmlNode();
 }
 
 bool TaskDeviceFile::removeFile(const QString &taskName)
@@ -167,47 +142,189 @@ bool TaskDeviceFile::renameFile(const QString &oldName, const QString &newName)
     return QFile::rename(from, to);
 }
 
-XmlNode TaskDeviceFile::deviceNode(int dev) const
+// ---- the file ----
+
+std::shared_ptr<const KeptReading> TaskDeviceFile::readBytes(const QByteArray &bytes) const
 {
-    if (dev < 0)
-        return XmlNode();
-    if (root().isReadByEntry())
-        return root().childAt(dev);
-    XmlNode node;
-    if (m_cachedIndex >= 0 && dev >= m_cachedIndex) {
-        node = m_cachedDevice;
-        for (int i = m_cachedIndex; i < dev && !node.isNull(); ++i)
-            node = node.nextSiblingElement();
+    return readDeviceFile(bytes, {});
+}
+
+void TaskDeviceFile::begin(const KeptFile &file)
+{
+    m_file = file;
+    m_read = std::dynamic_pointer_cast<const DeviceFileRead>(file.reading);
+    m_codec = KavrinGUIToolkit::XmlTextCodec::ofDocument(file.bytes);
+    m_entries.clear();
+    const int count = m_read ? int(m_read->records.size()) : 0;
+    m_entries.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        m_entries[size_t(i)].original = i;
+}
+
+void TaskDeviceFile::end()
+{
+    m_entries.clear();
+    m_read.reset();
+    m_file = KeptFile();
+}
+
+bool TaskDeviceFile::assemble(QByteArray *bytes, QString *)
+{
+    const XmlOutline &top = m_read->top;
+    const XmlOutline::Element &root = top.elements.first();
+    KavrinGUIToolkit::XmlSplice splice(m_file.bytes, m_codec);
+    std::vector<bool> kept(m_read->records.size(), false);
+    bool added = false;
+    for (const Entry &entry : m_entries) {
+        if (entry.original >= 0)
+            kept[size_t(entry.original)] = true;
+        else
+            added = true;
+    }
+    const int removed = int(std::count(kept.begin(), kept.end(), false));
+    if (removed > 0 && removed == root.nodes && !added) {
+        // Nothing left under the root: its content goes whole.
+        splice.replace(root.contentFrom, root.contentTo, QByteArray());
     } else {
-        node = root().childAt(dev);
+        for (size_t i = 0; i < kept.size(); ++i) {
+            // An entry removed takes the white space before it.
+            if (!kept[i])
+                splice.replace(top.elements.at(int(i) + 1).before, top.elements.at(int(i) + 1).to,
+                               QByteArray());
+        }
     }
-    if (!node.isNull()) {
-        m_cachedIndex = dev;
-        m_cachedDevice = node;
+    for (const Entry &entry : m_entries) {
+        if (entry.original >= 0 && entry.edit && entry.edit->changed()) {
+            const XmlOutline::Element &read = top.elements.at(entry.original + 1);
+            splice.replace(read.from, read.to, entry.edit->bytes());
+        } else if (entry.original < 0) {
+            splice.append(root, entry.edit->bytes());
+        }
     }
-    return node;
+    *bytes = splice.result();
+    return true;
 }
 
-XmlNode TaskDeviceFile::readNode(int dev) const
+QString TaskDeviceFile::readBack(const QByteArray &bytes,
+                                 std::shared_ptr<const KeptReading> *reading) const
 {
-    if (dev >= 0 && root().isReadByEntry())
-        return root().readChildAt(dev);
-    return deviceNode(dev);
+    const std::shared_ptr<DeviceFileRead> read = readDeviceFile(bytes, {});
+    if (!read)
+        return QStringLiteral("the file does not read as a device list");
+    const int count = int(read->records.size());
+    if (count != int(m_entries.size()))
+        return QStringLiteral("%1 entries meant, %2 read back").arg(m_entries.size()).arg(count);
+    for (int i = 0; i < count; ++i) {
+        const Entry &entry = m_entries[size_t(i)];
+        const XmlOutline::Element &at = read->top.elements.at(i + 1);
+        const QByteArray written = bytes.mid(at.from, at.to - at.from);
+        if (entry.original >= 0 && !(entry.edit && entry.edit->changed())) {
+            // An entry no change touched: the bytes it was read from.
+            const XmlOutline::Element &was = m_read->top.elements.at(entry.original + 1);
+            if (QByteArrayView(m_file.bytes).sliced(was.from, was.to - was.from) != written)
+                return QStringLiteral("entry %1 is not the one read").arg(i);
+            continue;
+        }
+        XmlOutline outline;
+        if (!outlineDeviceEntry(written, m_codec, read->tokenizer, &outline))
+            return QStringLiteral("entry %1 does not read").arg(i);
+        if (const QString differs = entry.edit->difference(outline); !differs.isEmpty())
+            return QStringLiteral("entry %1: %2").arg(i).arg(differs);
+    }
+    *reading = read;
+    return QString();
 }
 
-XmlNode TaskDeviceFile::streamNode(const XmlNode &device, int s)
+bool TaskDeviceFile::hasDevice(int dev) const
 {
-    return device.childByName(kStreamList).childAt(s);
+    return isOpen() && dev >= 0 && dev < int(m_entries.size());
 }
 
-bool TaskDeviceFile::setDeviceValue(int dev, const QString &tag, const QString &value)
+const DeviceRecord *TaskDeviceFile::recordOf(int dev, DeviceParts parts)
 {
-    return isOpen() && setChildText(deviceNode(dev), tag, value);
+    if (!hasDevice(dev))
+        return nullptr;
+    Entry &entry = m_entries[size_t(dev)];
+    if (!entry.edit && entry.original >= 0 && (m_read->parts & parts) == parts)
+        return &m_read->records.at(entry.original);
+    if (!entry.read) {
+        XmlOutline outline;
+        if (entry.edit) {
+            outline = entry.edit->outline();
+        } else {
+            const XmlOutline::Element &at = m_read->top.elements.at(entry.original + 1);
+            if (!outlineDeviceEntry(m_file.bytes.mid(at.from, at.to - at.from), m_codec,
+                                    m_read->tokenizer, &outline))
+                return nullptr;
+        }
+        entry.read = std::make_shared<Read>();
+        entry.read->record = readDeviceEntry(outline, &entry.read->claims);
+    }
+    return &entry.read->record;
 }
 
-bool TaskDeviceFile::setStreamValue(int dev, int s, const QString &tag, const QString &value)
+XmlOutlineEdit *TaskDeviceFile::editOf(int dev, const DeviceEntryClaims **claims)
 {
-    return isOpen() && setChildText(streamNode(deviceNode(dev), s), tag, value);
+    if (!hasDevice(dev))
+        return nullptr;
+    Entry &entry = m_entries[size_t(dev)];
+    if (!entry.edit) {
+        const XmlOutline::Element &at = m_read->top.elements.at(entry.original + 1);
+        QByteArray bytes = m_file.bytes.mid(at.from, at.to - at.from);
+        XmlOutline outline;
+        if (!outlineDeviceEntry(bytes, m_codec, m_read->tokenizer, &outline))
+            return nullptr;
+        entry.edit =
+            std::make_shared<XmlOutlineEdit>(std::move(bytes), std::move(outline), m_codec,
+                                             m_read->tokenizer == DeviceFileTokenizer::Scan, true);
+        entry.read.reset();
+    }
+    if (!entry.read) {
+        entry.read = std::make_shared<Read>();
+        entry.read->record = readDeviceEntry(entry.edit->outline(), &entry.read->claims);
+    }
+    if (claims)
+        *claims = &entry.read->claims;
+    return entry.edit.get();
+}
+
+bool TaskDeviceFile::changed(int dev, bool made)
+{
+    Entry &entry = m_entries[size_t(dev)];
+    // What it reads as, and where its fields stand, are read anew.
+    entry.read.reset();
+    if (!made) {
+        refuseChange(entry.edit->why());
+        return false;
+    }
+    markChanged();
+    return true;
+}
+
+bool TaskDeviceFile::setField(int dev, DeviceEntryClaims::Field field, const QString &tag,
+                              const QString &value)
+{
+    const DeviceEntryClaims *claims = nullptr;
+    XmlOutlineEdit *edit = editOf(dev, &claims);
+    if (!edit)
+        return false;
+    const int at = claims->fields[size_t(field)];
+    // A field an older or hand-edited entry lacks is added to it.
+    return changed(dev, at >= 0 ? edit->setText(at, value)
+                                : edit->append(0, XmlTree::field(tag, value)) >= 0);
+}
+
+bool TaskDeviceFile::setStreamField(int dev, int s, int field, const QString &tag,
+                                    const QString &value)
+{
+    const DeviceEntryClaims *claims = nullptr;
+    XmlOutlineEdit *edit = editOf(dev, &claims);
+    if (!edit || s < 0 || s >= claims->streams.size())
+        return false;
+    const DeviceEntryClaims::Stream &stream = claims->streams.at(s);
+    const int at = stream.fields[size_t(field)];
+    return changed(dev, at >= 0 ? edit->setText(at, value)
+                                : edit->append(stream.element, XmlTree::field(tag, value)) >= 0);
 }
 
 // ---- devices ----
@@ -216,16 +333,24 @@ bool TaskDeviceFile::addDevice(const DeviceInfo &info)
 {
     if (!isOpen())
         return false;
+    const XmlTree device = XmlTree::element(
+        kDevice, {XmlTree::field(kDeviceType, info.deviceType),
+                  XmlTree::field(kRemark, info.remark), XmlTree::field(kMainType, info.mainType),
+                  XmlTree::field(kCount, QString::number(info.count)),
+                  XmlTree::field(kMainStream, QString::number(info.mainStream)),
+                  XmlTree::field(kSubStream, QString::number(info.subStream)),
+                  XmlTree::field(kRecordPlan, kDefaultPlan),
+                  XmlTree::field(kEventFren, QString::number(100))});
+    auto edit = std::make_shared<XmlOutlineEdit>(device, m_codec,
+                                                 m_read->tokenizer == DeviceFileTokenizer::Scan);
+    if (!edit->changed()) {
+        refuseChange(edit->why());
+        return false;
+    }
+    Entry entry;
+    entry.edit = std::move(edit);
+    m_entries.push_back(std::move(entry));
     markChanged();
-    XmlNode device = root().addChild(kDevice);
-    device.addChild(kDeviceType).setText(info.deviceType);
-    device.addChild(kRemark).setText(info.remark);
-    device.addChild(kMainType).setText(info.mainType);
-    device.addChild(kCount).setInt(info.count);
-    device.addChild(kMainStream).setInt(info.mainStream);
-    device.addChild(kSubStream).setInt(info.subStream);
-    device.addChild(kRecordPlan).setText(kDefaultPlan);
-    device.addChild(kEventFren).setInt(100);
     return true;
 }
 
@@ -240,20 +365,10 @@ bool TaskDeviceFile::addDevices(const QVector<DeviceInfo> &infos)
 
 bool TaskDeviceFile::device(int dev, DeviceInfo &out)
 {
-    if (!isOpen())
+    const DeviceRecord *record = recordOf(dev, {});
+    if (!record)
         return false;
-    static const QVector<QString> tags = {kDeviceType, kRemark,     kMainType,
-                                          kCount,      kMainStream, kSubStream};
-    const XmlNode node = readNode(dev);
-    if (node.isNull())
-        return false;
-    const QVector<XmlNode> v = node.childrenByName(tags);
-    out.deviceType = v.at(0).text();
-    out.remark = v.at(1).text();
-    out.mainType = v.at(2).text();
-    out.count = toInt(v.at(3));
-    out.mainStream = toInt(v.at(4));
-    out.subStream = toInt(v.at(5));
+    out = record->info;
     return true;
 }
 
@@ -261,9 +376,8 @@ bool TaskDeviceFile::devices(QVector<DeviceInfo> &out)
 {
     if (!isOpen())
         return false;
-    const int n = root().childCount();
-    out.reserve(out.size() + n);
-    for (int i = 0; i < n; ++i) {
+    out.reserve(out.size() + int(m_entries.size()));
+    for (int i = 0; i < int(m_entries.size()); ++i) {
         DeviceInfo info;
         if (!device(i, info))
             return false;
@@ -276,7 +390,7 @@ bool TaskDeviceFile::deviceCount(int &count)
 {
     if (!isOpen())
         return false;
-    count = root().childCount();
+    count = int(m_entries.size());
     return true;
 }
 
@@ -286,51 +400,56 @@ bool TaskDeviceFile::totalCount(qint64 &count)
         return false;
     // In 64 bits: a hand-edited count near the int limit must not wrap the sum
     // negative and slip under the per-task limit.
-    QVector<DeviceRecord> read;
-    if (!records({}, read))
-        return false;
-    for (const DeviceRecord &record : std::as_const(read))
-        count += record.info.count;
+    qint64 sum = 0;
+    for (int i = 0; i < int(m_entries.size()); ++i) {
+        const DeviceRecord *record = recordOf(i, {});
+        if (!record)
+            return false;
+        sum += record->info.count;
+    }
+    count += sum;
     return true;
 }
 
 bool TaskDeviceFile::setRemark(const QString &remark, int dev)
 {
-    return setDeviceValue(dev, kRemark, remark);
+    return setField(dev, DeviceEntryClaims::Remark, kRemark, remark);
 }
 
 bool TaskDeviceFile::setCount(int count, int dev)
 {
-    return setDeviceValue(dev, kCount, QString::number(count));
+    return setField(dev, DeviceEntryClaims::Count, kCount, QString::number(count));
 }
 
 bool TaskDeviceFile::setMainStream(int bitRate, int dev)
 {
-    return setDeviceValue(dev, kMainStream, QString::number(bitRate));
+    return setField(dev, DeviceEntryClaims::MainStream, kMainStream, QString::number(bitRate));
 }
 
 bool TaskDeviceFile::setSubStream(int bitRate, int dev)
 {
-    return setDeviceValue(dev, kSubStream, QString::number(bitRate));
+    return setField(dev, DeviceEntryClaims::SubStream, kSubStream, QString::number(bitRate));
 }
 
 bool TaskDeviceFile::setThirdStream(int bitRate, int dev)
 {
-    return setDeviceValue(dev, kThirdStream, QString::number(bitRate));
+    XmlOutlineEdit *edit = editOf(dev);
+    if (!edit)
+        return false;
+    // No reader reads it: the first element of its name anywhere in the
+    // entry, as a look-up by name finds it.
+    const int at = edit->outline().firstByName(0, kThirdStream);
+    const QString value = QString::number(bitRate);
+    return changed(dev, at >= 0 ? edit->setText(at, value)
+                                : edit->append(0, XmlTree::field(kThirdStream, value)) >= 0);
 }
 
 bool TaskDeviceFile::removeDevice(int dev)
 {
-    if (!isOpen())
+    if (!hasDevice(dev))
         return false;
-    // By element position, so a comment or stray text before the entry never
-    // shifts which device goes.
-    const XmlNode node = deviceNode(dev);
-    if (node.isNull())
-        return false;
+    m_entries.erase(m_entries.begin() + dev);
     markChanged();
-    root().removeChild(node);
-    forgetNodes();
     return true;
 }
 
@@ -338,258 +457,231 @@ bool TaskDeviceFile::removeDevice(int dev)
 
 bool TaskDeviceFile::recordPlan(int dev, QString &plan)
 {
-    if (!isOpen())
+    const DeviceRecord *record = recordOf(dev, DevicePart::PlanAndFrequency);
+    if (!record)
         return false;
-    const XmlNode device = readNode(dev);
-    if (device.isNull())
-        return false;
-    plan = device.childByName(kRecordPlan).text();
+    plan = record->recordPlan;
     return true;
 }
 
 bool TaskDeviceFile::setRecordPlan(const QString &plan, int dev)
 {
-    return setDeviceValue(dev, kRecordPlan, plan);
+    return setField(dev, DeviceEntryClaims::RecordPlan, kRecordPlan, plan);
 }
 
 bool TaskDeviceFile::addRecordPlan(const QString &plan, int dev)
 {
-    if (!isOpen())
-        return false;
-    XmlNode device = deviceNode(dev);
-    if (device.isNull())
-        return false;
-    markChanged();
-    device.addChild(kRecordPlan).setText(plan);
-    return true;
+    XmlOutlineEdit *edit = editOf(dev);
+    return edit && changed(dev, edit->append(0, XmlTree::field(kRecordPlan, plan)) >= 0);
 }
 
 bool TaskDeviceFile::eventFren(int dev, QString &fren)
 {
-    if (!isOpen())
+    const DeviceRecord *record = recordOf(dev, DevicePart::PlanAndFrequency);
+    if (!record)
         return false;
-    const XmlNode device = readNode(dev);
-    if (device.isNull())
-        return false;
-    fren = device.childByName(kEventFren).text();
+    fren = record->eventFren;
     return true;
 }
 
 bool TaskDeviceFile::setEventFren(int dev, const QString &fren)
 {
-    return setDeviceValue(dev, kEventFren, fren);
+    return setField(dev, DeviceEntryClaims::EventFren, kEventFren, fren);
 }
 
 // ---- streams ----
 
 bool TaskDeviceFile::addStream(const DevStream &stream, int dev)
 {
-    if (!isOpen())
+    const DeviceEntryClaims *claims = nullptr;
+    XmlOutlineEdit *edit = editOf(dev, &claims);
+    if (!edit)
         return false;
-    XmlNode device = deviceNode(dev);
-    if (device.isNull())
-        return false;
-    markChanged();
-    XmlNode list = device.childByName(kStreamList);
-    if (list.isNull())
-        list = device.addChild(kStreamList);
-    XmlNode node = list.addChild(kStream);
-    node.addChild(kUseCode).setText(stream.useCode);
-    node.addChild(kStreamCount).setInt(stream.streamCount);
-    node.addChild(kResolution).setText(stream.resolution);
-    node.addChild(kFrameRate).setText(stream.frameRate);
-    node.addChild(kBitRate).setInt(stream.bitRate);
-    return true;
+    // The entry's stream list, or a new one when it has none.
+    const int list = claims->streamList;
+    return changed(
+        dev, list >= 0 ? edit->append(list, streamTree(stream)) >= 0
+                       : edit->append(0, XmlTree::element(kStreamList, {streamTree(stream)})) >= 0);
 }
 
 bool TaskDeviceFile::setStream(const DevStream &stream, int dev, int s)
 {
-    if (!isOpen())
+    DevStream held;
+    if (!this->stream(dev, s, held))
         return false;
-    const XmlNode node = streamNode(deviceNode(dev), s);
-    if (node.isNull())
-        return false;
-    setChildText(node, kUseCode, stream.useCode);
-    setChildText(node, kStreamCount, QString::number(stream.streamCount));
-    setChildText(node, kResolution, stream.resolution);
-    setChildText(node, kFrameRate, stream.frameRate);
-    setChildText(node, kBitRate, QString::number(stream.bitRate));
-    return true;
+    return setUseCode(dev, s, stream.useCode) && setStreamCount(dev, s, stream.streamCount) &&
+           setResolution(dev, s, stream.resolution) && setFrameRate(dev, s, stream.frameRate) &&
+           setBitRate(dev, s, stream.bitRate);
 }
 
 bool TaskDeviceFile::stream(int dev, int s, DevStream &out)
 {
-    if (!isOpen())
+    const DeviceRecord *record = recordOf(dev, DevicePart::Streams);
+    if (!record || s < 0 || s >= record->streams.size())
         return false;
-    const XmlNode node = streamNode(readNode(dev), s);
-    if (node.isNull())
-        return false;
-    readStream(node, out);
+    out = record->streams.at(s);
     return true;
 }
 
 bool TaskDeviceFile::streams(int dev, QVector<DevStream> &out)
 {
-    if (!isOpen())
+    const DeviceRecord *record = recordOf(dev, DevicePart::Streams);
+    if (!record)
         return false;
-    const XmlNode device = readNode(dev);
-    if (device.isNull())
-        return false;
-    // One walk over the device's list: the calculators read every stream of
-    // every device, so no stream is looked up from the start again.
-    const XmlNode list = device.childByName(kStreamList);
-    for (XmlNode node = list.childAt(0); !node.isNull(); node = node.nextSiblingElement()) {
-        DevStream st;
-        readStream(node, st);
-        out.append(st);
-    }
+    out += record->streams;
     return true;
 }
 
 bool TaskDeviceFile::removeStream(int dev, int s)
 {
-    if (!isOpen())
-        return false;
     // Looked up for reading first: an entry taken for a change that is not
     // made would be saved anew for nothing.
-    if (readNode(dev).childByName(kStreamList).childAt(s).isNull())
+    DevStream held;
+    if (!stream(dev, s, held))
         return false;
-    XmlNode list = deviceNode(dev).childByName(kStreamList);
-    const XmlNode node = list.childAt(s);
-    markChanged();
-    list.removeChild(node);
-    return true;
+    const DeviceEntryClaims *claims = nullptr;
+    XmlOutlineEdit *edit = editOf(dev, &claims);
+    return edit && s < claims->streams.size() &&
+           changed(dev, edit->remove(claims->streams.at(s).element));
 }
 
 bool TaskDeviceFile::setUseCode(int dev, int s, const QString &useCode)
 {
-    return setStreamValue(dev, s, kUseCode, useCode);
+    return setStreamField(dev, s, 0, *kStreamFields[0], useCode);
 }
 
 bool TaskDeviceFile::setStreamCount(int dev, int s, int count)
 {
-    return setStreamValue(dev, s, kStreamCount, QString::number(count));
+    return setStreamField(dev, s, 1, *kStreamFields[1], QString::number(count));
 }
 
 bool TaskDeviceFile::setResolution(int dev, int s, const QString &resolution)
 {
-    return setStreamValue(dev, s, kResolution, resolution);
+    return setStreamField(dev, s, 2, *kStreamFields[2], resolution);
 }
 
 bool TaskDeviceFile::setFrameRate(int dev, int s, const QString &frameRate)
 {
-    return setStreamValue(dev, s, kFrameRate, frameRate);
+    return setStreamField(dev, s, 3, *kStreamFields[3], frameRate);
 }
 
 bool TaskDeviceFile::setBitRate(int dev, int s, int bitRate)
 {
-    return setStreamValue(dev, s, kBitRate, QString::number(bitRate));
+    return setStreamField(dev, s, 4, *kStreamFields[4], QString::number(bitRate));
 }
 
 bool TaskDeviceFile::streamCountSum(int dev, qint64 &sum)
 {
-    if (!isOpen())
+    const DeviceRecord *record = recordOf(dev, DevicePart::Streams);
+    if (!record)
         return false;
-    const XmlNode device = readNode(dev);
-    if (device.isNull())
-        return false;
-    const XmlNode list = device.childByName(kStreamList);
-    for (XmlNode node = list.childAt(0); !node.isNull(); node = node.nextSiblingElement())
-        sum += toInt(node.childByName(kStreamCount));
+    for (const DevStream &stream : record->streams)
+        sum += stream.streamCount;
     return true;
 }
 
 // ---- accessories ----
 
-bool TaskDeviceFile::setAccessory(int dev, const QString &block, const QString &typeTag,
-                                  const QString &countTag, const QString &type, int count)
+bool TaskDeviceFile::setAccessory(int dev, int block, const QString &type, int count)
 {
-    if (!isOpen())
+    const DeviceEntryClaims *claims = nullptr;
+    XmlOutlineEdit *edit = editOf(dev, &claims);
+    if (!edit)
         return false;
-    XmlNode device = deviceNode(dev);
-    if (device.isNull())
+    const AccessoryTags &tags = *kBlocks[block];
+    if (claims->blocks[size_t(block)].element < 0)
+        return changed(
+            dev, edit->append(0, XmlTree::element(
+                                     tags.block,
+                                     {XmlTree::field(tags.type, type),
+                                      XmlTree::field(tags.count, QString::number(count))})) >= 0);
+    // The block the reading reads, and the fields it reads in it.
+    const DeviceEntryClaims::Block typeAt = claims->blocks[size_t(block)];
+    if (!changed(dev, typeAt.type >= 0
+                          ? edit->setText(typeAt.type, type)
+                          : edit->append(typeAt.element, XmlTree::field(tags.type, type)) >= 0))
         return false;
-    markChanged();
-    XmlNode node = device.childByName(block);
-    if (node.isNull())
-        node = device.addChild(block);
-    setChildText(node, typeTag, type);
-    setChildText(node, countTag, QString::number(count));
+    editOf(dev, &claims);
+    const DeviceEntryClaims::Block countAt = claims->blocks[size_t(block)];
+    const QString number = QString::number(count);
+    return changed(dev, countAt.count >= 0 ? edit->setText(countAt.count, number)
+                                           : edit->append(countAt.element,
+                                                          XmlTree::field(tags.count, number)) >= 0);
+}
+
+bool TaskDeviceFile::accessory(int dev, int block, QString &type, int &count)
+{
+    const DeviceRecord *record = recordOf(dev, DevicePart::Accessories);
+    if (!record)
+        return false;
+    const DeviceAccessory &held = block == kStandIndex    ? record->stand
+                                  : block == kShieldIndex ? record->shield
+                                                          : record->lens;
+    if (!held.present)
+        return false;
+    type = held.type;
+    count = held.count;
     return true;
 }
 
-bool TaskDeviceFile::accessory(int dev, const QString &block, const QString &typeTag,
-                               const QString &countTag, QString &type, int &count)
+bool TaskDeviceFile::removeBlock(int dev, int block)
 {
-    if (!isOpen())
-        return false;
-    const XmlNode node = readNode(dev).childByName(block);
-    if (node.isNull())
-        return false;
-    type = node.childByName(typeTag).text();
-    count = toInt(node.childByName(countTag));
-    return true;
-}
-
-bool TaskDeviceFile::removeBlock(int dev, const QString &block)
-{
-    if (!isOpen())
-        return false;
-    const XmlNode read = readNode(dev);
-    if (read.isNull())
+    QString type;
+    int count = 0;
+    if (!hasDevice(dev))
         return false;
     // Only a real removal changes the file: clearing an accessory the device
     // does not have leaves the file as it is, and takes no entry for a
     // change.
-    if (read.childByName(block).isNull())
+    if (!accessory(dev, block, type, count))
         return true;
-    XmlNode device = deviceNode(dev);
-    markChanged();
-    device.removeChildByTag(block);
-    return true;
+    const DeviceEntryClaims *claims = nullptr;
+    XmlOutlineEdit *edit = editOf(dev, &claims);
+    // The block the reading reads, wherever it stands in the entry.
+    return edit && changed(dev, edit->remove(claims->blocks[size_t(block)].element));
 }
 
 bool TaskDeviceFile::setStand(int dev, const QString &type, int count)
 {
-    return setAccessory(dev, kStand.block, kStand.type, kStand.count, type, count);
+    return setAccessory(dev, kStandIndex, type, count);
 }
 
 bool TaskDeviceFile::stand(int dev, QString &type, int &count)
 {
-    return accessory(dev, kStand.block, kStand.type, kStand.count, type, count);
+    return accessory(dev, kStandIndex, type, count);
 }
 
 bool TaskDeviceFile::removeStand(int dev)
 {
-    return removeBlock(dev, kStand.block);
+    return removeBlock(dev, kStandIndex);
 }
 
 bool TaskDeviceFile::setShield(int dev, const QString &type, int count)
 {
-    return setAccessory(dev, kShield.block, kShield.type, kShield.count, type, count);
+    return setAccessory(dev, kShieldIndex, type, count);
 }
 
 bool TaskDeviceFile::shield(int dev, QString &type, int &count)
 {
-    return accessory(dev, kShield.block, kShield.type, kShield.count, type, count);
+    return accessory(dev, kShieldIndex, type, count);
 }
 
 bool TaskDeviceFile::removeShield(int dev)
 {
-    return removeBlock(dev, kShield.block);
+    return removeBlock(dev, kShieldIndex);
 }
 
 bool TaskDeviceFile::setLens(int dev, const QString &type, int count)
 {
-    return setAccessory(dev, kLens.block, kLens.type, kLens.count, type, count);
+    return setAccessory(dev, kLensIndex, type, count);
 }
 
 bool TaskDeviceFile::lens(int dev, QString &type, int &count)
 {
-    return accessory(dev, kLens.block, kLens.type, kLens.count, type, count);
+    return accessory(dev, kLensIndex, type, count);
 }
 
 bool TaskDeviceFile::removeLens(int dev)
 {
-    return removeBlock(dev, kLens.block);
+    return removeBlock(dev, kLensIndex);
 }

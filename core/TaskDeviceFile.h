@@ -1,67 +1,18 @@
 #pragma once
 
+#include "DeviceFileReader.h"
+#include "DeviceRecord.h"
 #include "XmlDataFile.h"
 
-#include <QFlags>
+#include <XmlSplice.h>
+#include <XmlTextCodec.h>
+
 #include <QString>
 #include <QVector>
 
-/// One device entry of a task.
-struct DeviceInfo
-{
-    QString deviceType;
-    QString remark;
-    QString mainType;
-    int count = 0;
-    int mainStream = 0;
-    int subStream = 0;
-
-    void clear() { *this = DeviceInfo(); }
-};
-
-/// One stream of a device: use code ("1"/"0" for preview, record,
-/// transmission), number of such streams, resolution, frame rate, Kbps.
-struct DevStream
-{
-    QString useCode;
-    int streamCount = 0;
-    QString resolution;
-    QString frameRate;
-    int bitRate = 0;
-};
-
-/// One accessory of a device (stand, shield or lens) as its file holds it.
-struct DeviceAccessory
-{
-    /// False when the device has no such accessory.
-    bool present = false;
-    QString type;
-    int count = 0;
-};
-
-/// One device entry with all that the steps which only read a task (the
-/// device list, the calculators, the report) take from it; a part a read did
-/// not ask for may be left empty.
-struct DeviceRecord
-{
-    DeviceInfo info;
-    QVector<DevStream> streams;
-    QString recordPlan;
-    QString eventFren;
-    DeviceAccessory stand;
-    DeviceAccessory shield;
-    DeviceAccessory lens;
-};
-
-/// The parts of a device entry a read takes besides the entry's own fields
-/// (type, remark, class, count, bit rates).
-enum class DevicePart {
-    Streams = 0x1,
-    PlanAndFrequency = 0x2,
-    Accessories = 0x4,
-};
-Q_DECLARE_FLAGS(DeviceParts, DevicePart)
-Q_DECLARE_OPERATORS_FOR_FLAGS(DeviceParts)
+#include <memory>
+#include <optional>
+#include <vector>
 
 /// The device file of one task, Task/<name>.xml in the program folder.
 /// Construct one per user action: the constructor opens (or creates) the file,
@@ -72,6 +23,14 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(DeviceParts)
 /// and filling nothing, when there is none at the position. Values are stored
 /// as given; ranges are the callers' business.
 ///
+/// What it reads, it reads through the one reader of device files
+/// (readDeviceFile()); a change is made on the outline of the entry it
+/// changes, spliced into the bytes the entry was read from
+/// (KavrinGUIToolkit::XmlOutlineEdit), at the element the reader reads:
+/// every other byte of the file stays as it was. The save reads the file
+/// back and compares it with what the changes meant before it replaces the
+/// file (see XmlDataFile).
+///
 /// A device file that is there but cannot be taken as a device list is left
 /// as it is and never written; the task's devices cannot be listed or changed
 /// until the file is mended or moved away (see XmlDataFile).
@@ -79,6 +38,7 @@ class TaskDeviceFile : public XmlDataFile
 {
 public:
     explicit TaskDeviceFile(const QString &taskName);
+    ~TaskDeviceFile() override;
 
     /// Full path of a task's device file; empty for a name that cannot name
     /// a task.
@@ -91,13 +51,12 @@ public:
 
     /// Reads every device entry of the task @p taskName with the @p parts
     /// asked for, in file order, for a step that only reads them; replaces
-    /// @p out. The entries are those the accessors below read, from the
-    /// parsed document kept for the file when there is a current one, and
-    /// otherwise streamed from the file: no document is built for them and
-    /// none is kept. A missing or empty file is created as the constructor
-    /// creates it. False, @p out empty, when the file cannot be opened; then
-    /// @p reason and @p problem (when given) are what lastError() and
-    /// problem() of an object on the file would say.
+    /// @p out. The entries are those the accessors below read, from what is
+    /// kept of the file when it is current (KeptFiles), and otherwise from
+    /// the file, whose reading is kept. A missing or empty file is created
+    /// as the constructor creates it. False, @p out empty, when the file
+    /// cannot be opened; then @p reason and @p problem (when given) are what
+    /// lastError() and problem() of an object on the file would say.
     static bool readRecords(const QString &taskName, DeviceParts parts, QVector<DeviceRecord> &out,
                             QString *reason = nullptr, XmlFileProblem *problem = nullptr);
 
@@ -154,25 +113,50 @@ public:
     bool removeLens(int dev);
 
 private:
-    TaskDeviceFile(const QString &taskName, Opening opening);
-    bool records(DeviceParts parts, QVector<DeviceRecord> &out);
-    void forgetNodes() override;
-    /// The entry of device @p dev, for a change.
-    XmlNode deviceNode(int dev) const;
-    /// The entry of device @p dev for a step that only reads it: not kept
-    /// for a change when the file is read entry by entry.
-    XmlNode readNode(int dev) const;
-    static XmlNode streamNode(const XmlNode &device, int s);
-    bool setDeviceValue(int dev, const QString &tag, const QString &value);
-    bool setStreamValue(int dev, int s, const QString &tag, const QString &value);
-    bool setAccessory(int dev, const QString &block, const QString &typeTag,
-                      const QString &countTag, const QString &type, int count);
-    bool accessory(int dev, const QString &block, const QString &typeTag, const QString &countTag,
-                   QString &type, int &count);
-    bool removeBlock(int dev, const QString &block);
+    // One entry of the file as the object holds it: the file's entry as
+    // read, or one changed or added, with its outline and what its changes
+    // meant.
+    struct Read
+    {
+        DeviceRecord record;
+        DeviceEntryClaims claims;
+    };
+    struct Entry
+    {
+        /// Its index among the entries read; -1 for one added.
+        int original = -1;
+        std::shared_ptr<KavrinGUIToolkit::XmlOutlineEdit> edit;
+        /// What it reads as now, every part, and where each field stands
+        /// in its outline; read when first asked for.
+        std::shared_ptr<Read> read;
+    };
 
-    // Last device looked up: callers walk the devices in order, so the next
-    // look-up starts from here instead of from the first device.
-    mutable int m_cachedIndex = -1;
-    mutable XmlNode m_cachedDevice;
+    std::shared_ptr<const KeptReading> readBytes(const QByteArray &bytes) const override;
+    void begin(const KeptFile &file) override;
+    bool assemble(QByteArray *bytes, QString *why) override;
+    QString readBack(const QByteArray &bytes,
+                     std::shared_ptr<const KeptReading> *reading) const override;
+    void end() override;
+
+    bool hasDevice(int dev) const;
+    /// What device @p dev reads as, at least with @p parts; null when there
+    /// is none.
+    const DeviceRecord *recordOf(int dev, DeviceParts parts);
+    /// The outline of device @p dev taken for a change, and where its fields
+    /// stand; null when there is none or it does not outline.
+    KavrinGUIToolkit::XmlOutlineEdit *editOf(int dev, const DeviceEntryClaims **claims = nullptr);
+    /// After a change of device @p dev made through @p edit: true when it
+    /// was made; otherwise the change is refused (lastError()).
+    bool changed(int dev, bool made);
+    bool setField(int dev, DeviceEntryClaims::Field field, const QString &tag,
+                  const QString &value);
+    bool setStreamField(int dev, int s, int field, const QString &tag, const QString &value);
+    bool setAccessory(int dev, int block, const QString &type, int count);
+    bool accessory(int dev, int block, QString &type, int &count);
+    bool removeBlock(int dev, int block);
+
+    KeptFile m_file;
+    std::shared_ptr<const DeviceFileRead> m_read;
+    KavrinGUIToolkit::XmlTextCodec m_codec;
+    std::vector<Entry> m_entries;
 };

@@ -4,8 +4,13 @@
 #include "TaskName.h"
 
 #include <TargetPath.h>
+#include <XmlTextCodec.h>
 
 #include <QFile>
+
+using KavrinGUIToolkit::XmlOutline;
+using KavrinGUIToolkit::XmlOutlineEdit;
+using KavrinGUIToolkit::XmlTree;
 
 namespace {
 
@@ -45,19 +50,34 @@ int toInt(const QString &text)
 // The task's video standard as the program uses it: 0 PAL, 1 NTSC. Any
 // stored value but 0 (a hand-edited 2, say) stands for NTSC; the file keeps
 // what it holds until the task is written again.
-int videoStandardOf(const XmlNode &task)
+int videoStandardOf(const QString &stored)
 {
-    return toInt(task.childByName(kVideoStandard).text()) == 0 ? 0 : 1;
+    return toInt(stored) == 0 ? 0 : 1;
 }
 
-TaskInfo taskOf(const XmlNode &task)
+// What the reader took from the task list's bytes: the outline of the whole
+// file, a few kilobytes for the fifty tasks it holds at most.
+struct TaskListRead : KeptReading
 {
-    TaskInfo info;
-    info.name = task.childByName(kName).text();
-    info.type = toInt(task.childByName(kType).text());
-    info.videoStandard = videoStandardOf(task);
-    info.remark = task.childByName(kRemark).text();
-    return info;
+    XmlOutline outline;
+
+    qint64 cost() const override
+    {
+        qint64 cost = sizeof(TaskListRead) +
+                      outline.elements.capacity() * qint64(sizeof(XmlOutline::Element));
+        for (const XmlOutline::Element &element : outline.elements)
+            cost += 2 * (element.name.size() + element.value.size()) + 64;
+        return cost;
+    }
+};
+
+std::shared_ptr<TaskListRead> readTaskList(const QByteArray &bytes)
+{
+    auto read = std::make_shared<TaskListRead>();
+    if (!KavrinGUIToolkit::OutlineXml(bytes, &read->outline) ||
+        read->outline.elements.first().name != kRoot)
+        return nullptr;
+    return read;
 }
 
 QString num(int value)
@@ -79,6 +99,12 @@ QVector<QPair<QString, QString>> zip(const QStringList &tags, const Texts &...te
 
 TaskListFile::TaskListFile() : XmlDataFile(filePath(), kRoot)
 {
+    open();
+}
+
+TaskListFile::~TaskListFile()
+{
+    closeOnDestruction();
 }
 
 QString TaskListFile::filePath()
@@ -86,53 +112,125 @@ QString TaskListFile::filePath()
     return KavrinGUIToolkit::GetTargetPath() + QStringLiteral("Task/Task.xml");
 }
 
-XmlNode TaskListFile::firstTask(const QString &name) const
+std::shared_ptr<const KeptReading> TaskListFile::readBytes(const QByteArray &bytes) const
 {
-    const int n = root().childCount();
+    return readTaskList(bytes);
+}
+
+void TaskListFile::begin(const KeptFile &file)
+{
+    const auto *read = dynamic_cast<const TaskListRead *>(file.reading.get());
+    m_edit.emplace(file.bytes, read ? read->outline : XmlOutline(),
+                   KavrinGUIToolkit::XmlTextCodec::ofDocument(file.bytes), false, false);
+}
+
+void TaskListFile::end()
+{
+    m_edit.reset();
+}
+
+bool TaskListFile::assemble(QByteArray *bytes, QString *)
+{
+    *bytes = m_edit->bytes();
+    return true;
+}
+
+QString TaskListFile::readBack(const QByteArray &bytes,
+                               std::shared_ptr<const KeptReading> *reading) const
+{
+    const std::shared_ptr<TaskListRead> read = readTaskList(bytes);
+    if (!read)
+        return QStringLiteral("the file does not read as a task list");
+    if (const QString differs = m_edit->difference(read->outline); !differs.isEmpty())
+        return differs;
+    *reading = read;
+    return QString();
+}
+
+bool TaskListFile::changed(bool made)
+{
+    if (!made) {
+        refuseChange(m_edit->why());
+        return false;
+    }
+    markChanged();
+    return true;
+}
+
+QString TaskListFile::valueIn(int element, const QString &tag) const
+{
+    const int found = outline().firstByName(element, tag);
+    return found < 0 ? QString() : outline().elements.at(found).value;
+}
+
+int TaskListFile::taskAt(int position) const
+{
+    return outline().childAt(0, position);
+}
+
+int TaskListFile::firstTask(const QString &name) const
+{
+    const int n = outline().childCount(0);
     for (int i = 0; i < n; ++i) {
-        const XmlNode t = root().childAt(i);
-        if (t.childByName(kName).text() == name)
+        const int t = taskAt(i);
+        if (valueIn(t, kName) == name)
             return t;
     }
-    return XmlNode();
+    return -1;
+}
+
+TaskInfo TaskListFile::taskOf(int task) const
+{
+    TaskInfo info;
+    info.name = valueIn(task, kName);
+    info.type = toInt(valueIn(task, kType));
+    info.videoStandard = videoStandardOf(valueIn(task, kVideoStandard));
+    info.remark = valueIn(task, kRemark);
+    return info;
+}
+
+bool TaskListFile::setChildText(int element, const QString &tag, const QString &value)
+{
+    const int found = outline().firstByName(element, tag);
+    // A field an older or hand-edited list lacks is added where it belongs.
+    return changed(found >= 0 ? m_edit->setText(found, value)
+                              : m_edit->append(element, XmlTree::field(tag, value)) >= 0);
 }
 
 bool TaskListFile::addTask(const TaskInfo &info)
 {
     if (!isOpen() || !taskNameProblem(info.name).isEmpty())
         return false;
-    markChanged();
-    XmlNode t = root().addChild(kTask);
-    t.addChild(kName).setText(info.name);
-    t.addChild(kType).setInt(info.type);
-    t.addChild(kVideoStandard).setInt(info.videoStandard);
-    t.addChild(kRemark).setText(info.remark);
-    return true;
+    return changed(
+        m_edit->append(
+            0, XmlTree::element(kTask, {XmlTree::field(kName, info.name),
+                                        XmlTree::field(kType, num(info.type)),
+                                        XmlTree::field(kVideoStandard, num(info.videoStandard)),
+                                        XmlTree::field(kRemark, info.remark)})) >= 0);
 }
 
 bool TaskListFile::setNameRemark(const TaskInfo &info, int position)
 {
     if (!isOpen() || !taskNameProblem(info.name).isEmpty())
         return false;
-    XmlNode t = root().childAt(position);
-    if (t.isNull())
+    const int t = taskAt(position);
+    if (t < 0)
         return false;
-    setChildText(t, kName, info.name);
-    setChildText(t, kRemark, info.remark);
-    return true;
+    // An edit inside the task moves nothing before it: the task keeps its
+    // index.
+    return setChildText(t, kName, info.name) && setChildText(t, kRemark, info.remark);
 }
 
 bool TaskListFile::updateTask(const TaskInfo &info)
 {
     if (!isOpen())
         return false;
-    XmlNode t = firstTask(info.name);
-    if (t.isNull())
+    const int t = firstTask(info.name);
+    if (t < 0)
         return false;
-    setChildText(t, kType, QString::number(info.type));
-    setChildText(t, kVideoStandard, QString::number(info.videoStandard));
-    setChildText(t, kRemark, info.remark);
-    return true;
+    return setChildText(t, kType, QString::number(info.type)) &&
+           setChildText(t, kVideoStandard, QString::number(info.videoStandard)) &&
+           setChildText(t, kRemark, info.remark);
 }
 
 bool TaskListFile::removeDeviceFileOf(const QString &name)
@@ -149,14 +247,12 @@ bool TaskListFile::removeTaskAt(int position)
 {
     if (!isOpen())
         return false;
-    const XmlNode t = root().childAt(position);
-    if (t.isNull())
+    const int t = taskAt(position);
+    if (t < 0)
         return false;
-    if (!removeDeviceFileOf(t.childByName(kName).text()))
+    if (!removeDeviceFileOf(valueIn(t, kName)))
         return false;
-    markChanged();
-    root().removeChild(t);
-    return true;
+    return changed(m_edit->remove(t));
 }
 
 bool TaskListFile::removeTask(const QString &name)
@@ -165,12 +261,10 @@ bool TaskListFile::removeTask(const QString &name)
         return false;
     if (!removeDeviceFileOf(name))
         return false;
-    for (int i = root().childCount() - 1; i >= 0; --i) {
-        const XmlNode t = root().childAt(i);
-        if (t.childByName(kName).text() == name) {
-            root().removeChild(t);
-            markChanged();
-        }
+    for (int i = outline().childCount(0) - 1; i >= 0; --i) {
+        const int t = taskAt(i);
+        if (valueIn(t, kName) == name && !changed(m_edit->remove(t)))
+            return false;
     }
     return true;
 }
@@ -179,8 +273,9 @@ bool TaskListFile::tasks(QVector<TaskInfo> &out)
 {
     if (!isOpen())
         return false;
-    for (XmlNode t = root().childAt(0); !t.isNull(); t = t.nextSiblingElement())
-        out.append(taskOf(t));
+    const int n = outline().childCount(0);
+    for (int i = 0; i < n; ++i)
+        out.append(taskOf(taskAt(i)));
     return true;
 }
 
@@ -188,15 +283,15 @@ bool TaskListFile::exists(const QString &name)
 {
     if (!isOpen())
         return false;
-    return !firstTask(name).isNull();
+    return firstTask(name) >= 0;
 }
 
 bool TaskListFile::task(const QString &name, TaskInfo &out)
 {
     if (!isOpen())
         return false;
-    const XmlNode t = firstTask(name);
-    if (t.isNull())
+    const int t = firstTask(name);
+    if (t < 0)
         return false;
     out = taskOf(t);
     return true;
@@ -207,22 +302,25 @@ bool TaskListFile::storeBlock(const QString &taskName, const QString &block, con
     if (!isOpen())
         return false;
     bool stored = false;
-    const int n = root().childCount();
+    const int n = outline().childCount(0);
     for (int i = 0; i < n; ++i) {
-        XmlNode t = root().childAt(i);
-        if (t.childByName(kName).text() != taskName)
+        if (valueIn(taskAt(i), kName) != taskName)
             continue;
         stored = true;
-        markChanged();
-        XmlNode b = t.childByName(block);
-        if (b.isNull()) {
-            b = t.addChild(block);
+        if (outline().firstByName(taskAt(i), block) < 0) {
+            std::vector<XmlTree> fields;
             for (const auto &v : values)
-                b.addChild(v.first).setText(v.second);
-        } else {
-            // A child missing from a hand-edited block stays missing.
-            for (const auto &v : values)
-                b.childByName(v.first).setText(v.second);
+                fields.push_back(XmlTree::field(v.first, v.second));
+            if (!changed(m_edit->append(taskAt(i), XmlTree::element(block, std::move(fields))) >=
+                         0))
+                return false;
+            continue;
+        }
+        // Each field where the block has it, or added to it: a stored
+        // result keeps every field.
+        for (const auto &v : values) {
+            if (!setChildText(outline().firstByName(taskAt(i), block), v.first, v.second))
+                return false;
         }
     }
     return stored;
@@ -233,12 +331,13 @@ bool TaskListFile::readBlock(const QString &taskName, const QString &block, cons
 {
     if (!isOpen())
         return false;
-    const XmlNode b = firstTask(taskName).childByName(block);
-    if (b.isNull())
+    const int t = firstTask(taskName);
+    const int b = t < 0 ? -1 : outline().firstByName(t, block);
+    if (b < 0)
         return false;
     texts.clear();
     for (const QString &tag : tags)
-        texts << b.childByName(tag).text();
+        texts << valueIn(b, tag);
     return true;
 }
 
@@ -340,17 +439,18 @@ bool TaskListFile::clearResults(const QString &name)
 {
     if (!isOpen())
         return false;
-    XmlNode t = firstTask(name);
-    if (t.isNull())
+    const int t = firstTask(name);
+    if (t < 0)
         return false;
     const QVector<QPair<QString, QString>> flags = {{kStorageBlock, kStorageTags.first()},
                                                     {kBandWidthBlock, kBandWidthTags.first()},
                                                     {kStreamServerBlock, kStreamServerTags.first()},
                                                     {kClientBlock, kClientTags.first()}};
     for (const auto &f : flags) {
-        XmlNode b = t.childByName(f.first);
-        if (!b.isNull() && b.childByName(f.second).setText(QStringLiteral("0")))
-            markChanged();
+        const int b = outline().firstByName(t, f.first);
+        const int flag = b < 0 ? -1 : outline().firstByName(b, f.second);
+        if (flag >= 0 && !changed(m_edit->setText(flag, QStringLiteral("0"))))
+            return false;
     }
     return true;
 }

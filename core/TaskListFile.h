@@ -2,8 +2,12 @@
 
 #include "XmlDataFile.h"
 
+#include <XmlSplice.h>
+
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 /// One task: its name, the index of its type in the new-task dialog's list,
 /// its video standard (0 PAL, 1 NTSC; the list reads any stored value but 0
@@ -74,12 +78,20 @@ struct ClientResult
 /// read or write of a position or a name that no task has returns false,
 /// changing nothing and filling nothing.
 ///
+/// It reads the file through the one outline of XML files
+/// (KavrinGUIToolkit::XmlOutline): an element is looked up by its name below
+/// the task or block it belongs to, in document order, and read as
+/// KavrinGUIToolkit::XmlFieldValue reads it. A change is spliced into the
+/// bytes the file was read from at that element
+/// (KavrinGUIToolkit::XmlOutlineEdit); every other byte stays as it was.
+///
 /// A task list that is there but cannot be taken as one is left as it is and
 /// never written (see XmlDataFile).
 class TaskListFile : public XmlDataFile
 {
 public:
     TaskListFile();
+    ~TaskListFile() override;
 
     static QString filePath();
 
@@ -108,8 +120,10 @@ public:
     bool task(const QString &name, TaskInfo &out);
 
     /// The result setters store the record under its taskName, in every task
-    /// of that name (duplicates from a hand-edited list keep agreeing); the
-    /// getters read the first such task and fill taskName too.
+    /// of that name (duplicates from a hand-edited list keep agreeing), each
+    /// field where the block has it, a field the block lacks (an older or
+    /// hand-edited list) added to it; the getters read the first such task
+    /// and fill taskName too.
     bool setStorageResult(const StorageResult &result);
     bool storageResult(const QString &name, StorageResult &out);
     bool setBandWidthResult(const BandWidthResult &result);
@@ -125,9 +139,31 @@ public:
 private:
     using Values = QVector<QPair<QString, QString>>;
 
-    XmlNode firstTask(const QString &name) const;
+    std::shared_ptr<const KeptReading> readBytes(const QByteArray &bytes) const override;
+    void begin(const KeptFile &file) override;
+    bool assemble(QByteArray *bytes, QString *why) override;
+    QString readBack(const QByteArray &bytes,
+                     std::shared_ptr<const KeptReading> *reading) const override;
+    void end() override;
+
+    const KavrinGUIToolkit::XmlOutline &outline() const { return m_edit->outline(); }
+    /// The value of the first element named @p tag below @p element.
+    QString valueIn(int element, const QString &tag) const;
+    /// The task at @p position; -1 when there is none.
+    int taskAt(int position) const;
+    /// The first task named @p name; -1 when there is none.
+    int firstTask(const QString &name) const;
+    TaskInfo taskOf(int task) const;
+    /// Sets the first element named @p tag below @p element to @p value, or
+    /// adds it when there is none.
+    bool setChildText(int element, const QString &tag, const QString &value);
     bool storeBlock(const QString &taskName, const QString &block, const Values &values);
     bool readBlock(const QString &taskName, const QString &block, const QStringList &tags,
                    QStringList &texts) const;
+    /// After a change: true when it was made; otherwise the change is
+    /// refused (lastError()).
+    bool changed(bool made);
     static bool removeDeviceFileOf(const QString &name);
+
+    std::optional<KavrinGUIToolkit::XmlOutlineEdit> m_edit;
 };

@@ -1,6 +1,6 @@
 #include "TaskName.h"
 
-#include <XmlSave.h>
+#include <XmlTextCodec.h>
 
 #include <QCoreApplication>
 #include <QFile>

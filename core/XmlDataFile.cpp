@@ -1,186 +1,69 @@
 #include "XmlDataFile.h"
 
-#include "BudgetedCache.h"
 #include "CoreLogging.h"
-#include "DeviceFileStream.h"
 #include "FailureText.h"
-#include "FileStamp.h"
 #include "TaskFolderLock.h"
 
 #include <File.h>
 #include <XmlRead.h>
-#include <XmlSave.h>
+#include <XmlSplice.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
-#include <algorithm>
-
+using KavrinGUIToolkit::FileState;
 using KavrinGUIToolkit::SaveFailure;
+
 using kiv::openFailureText;
 using kiv::saveFailureText;
 
-namespace {
-
-// Parsed documents kept between the objects that open one file in turn, so
-// that an edit does not parse the file again when nobody changed it. A kept
-// document is lent to one object at a time: it leaves the cache for the
-// loan, and while it is lent, a second object on the same file reads the
-// file for itself, since the one closed last decides what the file holds.
-//
-// A parsed document costs many times its file's size, so what is kept is
-// held to a fixed budget of estimated memory, however many tasks the
-// planner goes through (BudgetedCache).
-class KeptDocuments
+XmlDataFile::XmlDataFile(const QString &path, const QString &rootTag)
+    : m_path(path), m_rootTag(rootTag)
 {
-public:
-    static KeptDocuments &instance()
-    {
-        static KeptDocuments kept;
-        return kept;
-    }
-
-    /// What a parsed document of a file of @p fileSize bytes is taken to
-    /// cost in memory.
-    static qint64 estimatedCost(qint64 fileSize) { return fileSize * kDocumentBytesPerFileByte; }
-
-    /// Lends the document kept for @p path when the file is still the one it
-    /// was read from or written to; a null node otherwise. @p loan then names
-    /// the loan for giveBack().
-    XmlNode take(const QString &path, quint64 *loan)
-    {
-        std::optional<Documents::Taken> kept = m_documents.take(path);
-        if (!kept)
-            return XmlNode();
-        *loan = ++m_loans;
-        m_loanOf.insert(*loan, {path, kept->stamp, true});
-        return kept->value;
-    }
-
-    /// Notes how the file at @p path stands just before an object reads it:
-    /// the document it then reads is at least as new, so should the file
-    /// change meanwhile, the note no longer matches it. The note is named by
-    /// the loan number returned, for giveBack(); 0 for a file whose document
-    /// would not be kept.
-    quint64 noteRead(const QString &path)
-    {
-        if (estimatedCost(QFileInfo(path).size()) > m_documents.budget())
-            return 0;
-        const FileStamp stamp = stampOf(path);
-        if (!stamp.valid || estimatedCost(stamp.size) > m_documents.budget())
-            return 0;
-        const quint64 loan = ++m_loans;
-        m_loanOf.insert(loan, {path, stamp, false});
-        return loan;
-    }
-
-    /// Ends the loan @p loan of an unchanged document: a kept one is kept
-    /// again, unless the file was saved or dropped meanwhile; one the object
-    /// read itself is kept unless another object keeps or holds one of the
-    /// same file.
-    void giveBack(const QString &path, quint64 loan, const XmlNode &root)
-    {
-        const Loan ended = m_loanOf.take(loan);
-        if (ended.path != path || m_documents.holds(path))
-            return;
-        if (ended.lent || !isLent(path))
-            m_documents.keep(path, root, ended.stamp, estimatedCost(ended.stamp.size));
-    }
-
-    /// Keeps @p root as what the file at @p path holds now, in place of any
-    /// document kept or lent for it.
-    void keep(const QString &path, const XmlNode &root, quint64 loan)
-    {
-        drop(path, loan);
-        const FileStamp stamp = stampOf(path);
-        m_documents.keep(path, root, stamp, estimatedCost(stamp.size));
-    }
-
-    /// Forgets what is kept or lent for the file at @p path, and ends the
-    /// loan @p loan.
-    void drop(const QString &path, quint64 loan)
-    {
-        m_loanOf.remove(loan);
-        m_documents.forget(path);
-        // A document lent out for the file would come back older than it.
-        m_loanOf.removeIf([&path](const std::pair<const quint64 &, Loan &> &other) {
-            return other.second.lent && other.second.path == path;
-        });
-    }
-
-    qint64 cost() const { return m_documents.cost(); }
-
-    /// Forgets every document kept; a lent one is kept again when it comes
-    /// back.
-    void forgetAll() { m_documents.forgetAll(); }
-
-private:
-    struct Loan
-    {
-        QString path;
-        FileStamp stamp;
-        // Lent from the cache, rather than read by its object.
-        bool lent = false;
-    };
-
-    bool isLent(const QString &path) const
-    {
-        return std::any_of(m_loanOf.cbegin(), m_loanOf.cend(),
-                           [&path](const Loan &loan) { return loan.lent && loan.path == path; });
-    }
-
-    // A parsed document holds some 17 bytes for every byte of a task's file
-    // (mostly short elements, each a node with its name and a text node); the
-    // estimate errs on the high side.
-    static constexpr qint64 kDocumentBytesPerFileByte = 18;
-    using Documents = BudgetedCache<XmlNode>;
-    Documents m_documents{XmlDataFile::kKeptDocumentsBudget};
-    // The documents lent and the reads noted, by loan number.
-    QHash<quint64, Loan> m_loanOf;
-    quint64 m_loans = 0;
-};
-
-// True when @p text reads back from the saved file exactly as it stands in
-// the document: the save writes forbidden characters as U+FFFD, and a text
-// of white space alone is dropped when the file is parsed.
-bool readsBackAsWritten(const QString &text)
-{
-    if (text.isEmpty())
-        return true;
-    if (text.trimmed().isEmpty())
-        return false;
-    return KavrinGUIToolkit::IsXmlText(text);
 }
 
-} // namespace
-
-XmlDataFile::XmlDataFile(const QString &path, const QString &rootTag, Opening opening,
-                         XmlEntryScan scan)
-    : m_path(path), m_rootTag(rootTag), m_opening(opening), m_scan(scan)
-{
-    open();
-}
+XmlDataFile::~XmlDataFile() = default;
 
 QString XmlDataFile::openProblemText(XmlFileProblem problem, const QString &path)
 {
     return openFailureText(problem, SaveFailure::None, path);
 }
 
-qint64 XmlDataFile::keptDocumentsCost()
+void XmlDataFile::forgetKeptFiles()
 {
-    return KeptDocuments::instance().cost();
+    KeptFiles::shared().forgetAll();
 }
 
-void XmlDataFile::forgetKeptDocumentsAndRecords()
+qint64 XmlDataFile::keptFilesCost()
 {
-    KeptDocuments::instance().forgetAll();
-    KeptRecords::instance().forgetAll();
+    return KeptFiles::shared().cost();
 }
 
-XmlDataFile::~XmlDataFile()
+XmlFileProblem XmlDataFile::readFileBytes(const QString &path, QByteArray *bytes, FileStamp *stamp)
+{
+    *stamp = FileStamp();
+    FileStampTaker taker(path);
+    taker.start();
+    QFile file;
+    QString reason;
+    if (const XmlFileProblem problem = KavrinGUIToolkit::OpenDataFile(file, path, &reason);
+        problem != XmlFileProblem::None) {
+        if (problem != XmlFileProblem::Missing)
+            qCDebug(lcCore, "file %s, left untouched: %s", qUtf8Printable(reason),
+                    qUtf8Printable(path));
+        return problem;
+    }
+    if (!KavrinGUIToolkit::ReadXmlBytes(file, bytes)) {
+        qCDebug(lcCore) << "file does not parse, left untouched:" << path;
+        return XmlFileProblem::Damaged;
+    }
+    *stamp = taker.finish(*bytes);
+    return XmlFileProblem::None;
+}
+
+void XmlDataFile::closeOnDestruction()
 {
     // After a save that failed and was reported, the changes are dropped: a
     // later save from here would store what the caller was told is not
@@ -197,95 +80,122 @@ bool XmlDataFile::open()
         return false;
     m_dirty = false;
     m_saveFailed = false;
-    m_keepable = true;
-    m_loan = 0;
-    forgetNodes();
-    const XmlNode kept = KeptDocuments::instance().take(m_path, &m_loan);
-    if (!kept.isNull()) {
-        m_root = kept;
-        m_problem = XmlFileProblem::None;
-        m_lastError.clear();
+    m_problem = XmlFileProblem::None;
+    m_lastError.clear();
+    KeptFiles &kept = KeptFiles::shared();
+    if (const std::optional<KeptFile> file = kept.find(m_path)) {
+        begin(*file);
         m_open = true;
         return true;
     }
-    if (m_opening == Opening::KeptOnly) {
-        m_problem = XmlFileProblem::None;
-        m_lastError.clear();
-        return false;
+    qint64 size = 0;
+    const FileState state = KavrinGUIToolkit::StateOfFile(m_path, &size);
+    // Only a regular file counts as empty: a pipe or a device has no size
+    // either, and is read, as damaged, rather than replaced.
+    if (state == FileState::Missing || (state == FileState::Regular && size == 0)) {
+        QString detail;
+        SaveFailure failure = SaveFailure::None;
+        QString refused;
+        if (!store(KavrinGUIToolkit::XmlNewDocument(m_rootTag), true, &detail, &failure,
+                   &refused)) {
+            qCDebug(lcCore) << "cannot create" << m_path << ":" << detail;
+            m_problem = XmlFileProblem::Missing;
+            m_lastError = refused.isEmpty() ? openFailureText(m_problem, failure, m_path) : refused;
+            return false;
+        }
+    } else {
+        QByteArray bytes;
+        FileStamp stamp;
+        m_problem = readFileBytes(m_path, &bytes, &stamp);
+        std::shared_ptr<const KeptReading> reading;
+        if (m_problem == XmlFileProblem::None) {
+            reading = readBytes(bytes);
+            // Any well-formed file would otherwise do: a foreign file's
+            // elements would be read as entries, and saving would write into
+            // it.
+            if (!reading) {
+                qCDebug(lcCore) << "file does not parse or has another root element than"
+                                << m_rootTag << ", left untouched:" << m_path;
+                m_problem = XmlFileProblem::Damaged;
+            }
+        }
+        if (m_problem != XmlFileProblem::None) {
+            m_lastError = openFailureText(m_problem, SaveFailure::None, m_path);
+            return false;
+        }
+        const KeptFile file{bytes, reading, stamp};
+        kept.keep(m_path, file);
+        begin(file);
     }
-    m_loan = KeptDocuments::instance().noteRead(m_path);
-    SaveFailure createFailure = SaveFailure::None;
-    QString createRefused;
-    m_open = openXmlDataFile(m_root, m_path, m_rootTag, &m_problem, &createFailure, m_scan,
-                             &createRefused);
-    m_lastError =
-        createRefused.isEmpty() ? openFailureText(m_problem, createFailure, m_path) : createRefused;
-    if (!m_open)
-        KeptDocuments::instance().drop(m_path, m_loan);
-    return m_open;
+    m_open = true;
+    return true;
 }
 
-void XmlDataFile::handOnDocument(bool saved)
+bool XmlDataFile::store(const QByteArray &bytes, bool fresh, QString *detail, SaveFailure *failure,
+                        QString *refused)
 {
-    KeptDocuments &kept = KeptDocuments::instance();
-    // A document read entry by entry holds the bytes it saved as they are.
-    if (saved && (m_keepable || m_root.isReadByEntry()))
-        kept.keep(m_path, m_root, m_loan);
-    else if (saved)
-        kept.drop(m_path, m_loan);
-    else
-        kept.giveBack(m_path, m_loan, m_root);
-    m_loan = 0;
-    // The document may now be lent to another object: this one keeps no
-    // handle on it.
-    forgetNodes();
-    m_root = XmlNode();
+    // A Task folder that another program took over is that program's to
+    // change.
+    if (*refused = TaskFolderLock::changeProblem(m_path); !refused->isEmpty()) {
+        *detail = *refused;
+        return false;
+    }
+    std::shared_ptr<const KeptReading> reading;
+    const auto readsBack = [&](const QByteArray &written) {
+        if (!fresh)
+            return readBack(written, &reading);
+        reading = readBytes(written);
+        return reading ? QString() : QStringLiteral("a new file that does not read as its kind");
+    };
+    KavrinGUIToolkit::SavedFile saved;
+    if (!KavrinGUIToolkit::SaveXmlBytes(bytes, readsBack, m_path, detail, failure, &saved)) {
+        // Whatever is on disk now, nothing kept tells it.
+        KeptFiles::shared().forget(m_path);
+        return false;
+    }
+    // Stamped as written: another program's write since the rename is then
+    // no longer taken for this save.
+    const KeptFile file{bytes, reading, stampOfSaved(saved)};
+    KeptFiles::shared().keep(m_path, file);
+    if (fresh)
+        begin(file);
+    return true;
 }
 
 bool XmlDataFile::close()
 {
     if (!m_open)
         return false;
-    // A document that was only read is not written back: its file already
-    // holds it, and rewriting it could undo what another object on the same
-    // file saved in the meantime.
+    // A file that was only read is not written back: its file already holds
+    // it, and rewriting it could undo what another object on the same file
+    // saved in the meantime.
     if (!m_dirty) {
         m_open = false;
-        handOnDocument(false);
+        end();
         return true;
     }
     QString detail;
     SaveFailure failure = SaveFailure::None;
-    // A folder that another program took over is that program's to change.
-    const QString refused = TaskFolderLock::changeProblem(m_path);
-    if (!refused.isEmpty() || !m_root.save(m_path, &detail, &failure)) {
-        // Whatever is on disk now, no kept document tells it.
-        KeptDocuments::instance().drop(m_path, m_loan);
-        m_loan = 0;
-        m_saveFailed = true;
-        m_lastError = refused.isEmpty() ? saveFailureText(failure, m_path) : refused;
-        qCDebug(lcCore) << "cannot write" << m_path << ":"
-                        << (refused.isEmpty() ? detail : refused);
-        return false;
+    QString refused;
+    QByteArray bytes;
+    if (!assemble(&bytes, &detail)) {
+        failure = SaveFailure::WouldNotReadBack;
+    } else if (store(bytes, false, &detail, &failure, &refused)) {
+        m_lastError.clear();
+        m_saveFailed = false;
+        m_open = false;
+        m_dirty = false;
+        end();
+        return true;
     }
-    m_lastError.clear();
-    m_saveFailed = false;
-    m_open = false;
-    m_dirty = false;
-    handOnDocument(true);
-    return true;
+    m_saveFailed = true;
+    m_lastError = refused.isEmpty() ? saveFailureText(failure, m_path) : refused;
+    qCDebug(lcCore) << "cannot write" << m_path << ":" << detail;
+    return false;
 }
 
-bool XmlDataFile::setChildText(XmlNode parent, const QString &tag, const QString &value)
+void XmlDataFile::refuseChange(const QString &detail)
 {
-    if (!m_open || parent.isNull())
-        return false;
-    XmlNode node = parent.childByName(tag);
-    if (node.isNull())
-        node = parent.addChild(tag);
-    node.setText(value);
-    m_dirty = true;
-    if (!readsBackAsWritten(value))
-        m_keepable = false;
-    return true;
+    m_lastError = saveFailureText(SaveFailure::WouldNotReadBack, m_path);
+    qCDebug(lcCore) << "change of" << m_path << "refused:" << detail;
 }

@@ -1,14 +1,34 @@
 #pragma once
 
-#include "XmlFile.h"
-#include "XmlNode.h"
+#include "FileStamp.h"
+#include "KeptFiles.h"
 
+#include <XmlFileProblem.h>
+
+#include <QByteArray>
 #include <QString>
 
-/// One XML data file of the program folder that the program changes: read
-/// whole when the object opens, written back whole when it closes. Construct
-/// one per user action: the constructor opens (or creates) the file, the
-/// destructor writes back what was changed through the object.
+#include <memory>
+
+namespace KavrinGUIToolkit {
+enum class SaveFailure;
+}
+
+/// Why a data file of the program folder was not taken as data; the same
+/// kinds as the toolkit's settings reader gives for Setup.xml.
+using XmlFileProblem = KavrinGUIToolkit::XmlFileProblem;
+
+/// One task file of the program folder (the task list, a task's device
+/// file) as an object holds it between its opening and its closing: its
+/// bytes as read or kept (KeptFiles), what its reader took from them, and
+/// the edits made since, which its subclass splices into those bytes.
+/// Construct one per user action: the constructor opens (or creates) the
+/// file, the destructor saves what was changed through the object.
+///
+/// Every save of a task file goes through store(): the bytes are read back
+/// by the file's own reader and compared with what the edits meant before
+/// the file is replaced, and what is kept of the file afterwards is stamped
+/// from the file the save wrote.
 ///
 /// A file that is there but cannot be taken as data (cut short, other
 /// bytes, another root element, or unreadable) is never taken as data and
@@ -24,19 +44,19 @@ public:
     /// Reads the file, creating it when it is missing or empty. True while
     /// open; a second call on an open object changes nothing.
     bool open();
-    /// Writes the document back when something was changed through this
-    /// object; a document that was only read is not written. True (and
-    /// closed) on success; false, still open, when the write failed;
-    /// lastError() then says why, and unless a later close() succeeds the
-    /// destructor drops the changes instead of saving them.
+    /// Saves the file when something was changed through this object; a
+    /// file that was only read is not written. True (and closed) on success;
+    /// false, still open, when the save failed; lastError() then says why,
+    /// and unless a later close() succeeds the destructor drops the changes
+    /// instead of saving them.
     bool close();
     bool isOpen() const { return m_open; }
-    /// Why the last open() or close() failed, in the planner's language and
-    /// naming the file or its folder: a full disk, a folder that cannot be
-    /// written, a damaged file, a missing file that cannot be created, a file
-    /// that cannot be read, a Task folder that another program took over
-    /// (nothing is saved or created there, TaskFolderLock::changeProblem()).
-    /// Empty after a success.
+    /// Why the last open(), close() or change failed, in the planner's
+    /// language and naming the file or its folder: a full disk, a folder that
+    /// cannot be written, a damaged file, a missing file that cannot be
+    /// created, a file that cannot be read, a change that would not read
+    /// back, a Task folder that another program took over (nothing is saved
+    /// or created there). Empty after a success.
     QString lastError() const { return m_lastError; }
     /// The file's full path; empty when the object names no file.
     QString path() const { return m_path; }
@@ -50,82 +70,68 @@ public:
     /// never writes it.
     bool isDamaged() const { return m_problem == XmlFileProblem::Damaged; }
 
-    /// What the parsed documents kept between objects, so that the next
-    /// object on an unchanged file does not parse it again, may cost in
-    /// memory at most, estimated from their files' sizes, however many files
-    /// are opened in turn: room for the largest task the program allows
-    /// (1.76 MB, some 30 MiB parsed) and the task list. The documents used
-    /// longest ago make room for a new one; one whose estimate alone is over
-    /// the budget is not kept. A document lent to an object is the object's
-    /// while it is open, and counts again once it is given back.
-    static constexpr qint64 kKeptDocumentsBudget = 32 * 1024 * 1024;
-    /// The estimated memory of the parsed documents kept at the moment.
-    static qint64 keptDocumentsCost();
-
-    /// Forgets every parsed document kept between objects (one lent at the
-    /// moment is kept again when it is given back), and every device entry
-    /// kept from a read, so that the next open or read of any file reads it
-    /// from disk.
-    static void forgetKeptDocumentsAndRecords();
+    /// Forgets every task file kept between objects (KeptFiles), so that the
+    /// next open or read of any file reads it from disk.
+    static void forgetKeptFiles();
+    /// What the task files kept between objects cost in memory at the moment.
+    static qint64 keptFilesCost();
 
 protected:
-    /// How an object opens its file.
-    enum class Opening {
-        /// A current parsed document kept for the file, or else the file read
-        /// (created when missing or empty).
-        ReadOrCreate,
-        /// Only a current parsed document kept for the file and not lent at
-        /// the moment: without one the object stays closed, problem() None and
-        /// lastError() empty, and the file is not touched.
-        KeptOnly
-    };
-
-    /// Opens the file at @p path, whose root element is @p rootTag. An empty
-    /// path names no file: the object stays closed. With @p scan, a file the
-    /// scan takes is read entry by entry (XmlNode::read()).
-    XmlDataFile(const QString &path, const QString &rootTag,
-                Opening opening = Opening::ReadOrCreate, XmlEntryScan scan = nullptr);
+    /// Names the file at @p path, whose root element is @p rootTag; an empty
+    /// path names no file. The subclass's constructor opens it, and its
+    /// destructor calls closeOnDestruction().
+    XmlDataFile(const QString &path, const QString &rootTag);
 
     /// What lastError() says after open() found @p problem with the file at
     /// @p path; empty for None.
     static QString openProblemText(XmlFileProblem problem, const QString &path);
 
-    XmlNode &root() { return m_root; }
-    const XmlNode &root() const { return m_root; }
-    /// Records that the document differs from the file, so that close()
-    /// writes it. Every change made through root() must call it.
-    void markChanged()
-    {
-        m_dirty = true;
-        m_keepable = false;
-    }
-    /// Sets the text of @p parent's child @p tag, adding the child when an
-    /// older or hand-edited file lacks it, and marks the document changed.
-    /// False, nothing changed, while closed or without a parent: a write to a
-    /// position that does not exist is never reported as done.
-    bool setChildText(XmlNode parent, const QString &tag, const QString &value);
-    /// Drops whatever nodes a subclass keeps between calls. open() calls it
-    /// whenever it reads the document anew, and close() when it hands the
-    /// document on: nodes of the old document no longer belong to the file.
-    virtual void forgetNodes() {}
+    /// Reads the existing data file at @p path into @p bytes, as every reader
+    /// of a task file reads it (a regular file only, within the reader's
+    /// limits), with the stamp of what was read in @p stamp. None when read;
+    /// otherwise why not, said on the debug output. Never creates or writes
+    /// it.
+    static XmlFileProblem readFileBytes(const QString &path, QByteArray *bytes, FileStamp *stamp);
+
+    /// What the subclass's reader takes from @p bytes, the file's bytes as
+    /// read from disk; null when they are not of its kind.
+    virtual std::shared_ptr<const KeptReading> readBytes(const QByteArray &bytes) const = 0;
+    /// Starts the subclass from @p file, as read or kept.
+    virtual void begin(const KeptFile &file) = 0;
+    /// The bytes the changes made come to; false, with @p why, when they
+    /// cannot be written.
+    virtual bool assemble(QByteArray *bytes, QString *why) = 0;
+    /// Reads back @p bytes as the subclass's reader reads the file, into
+    /// @p reading, and compares what it read with what the changes meant it
+    /// to hold: empty when the same, else what differs.
+    virtual QString readBack(const QByteArray &bytes,
+                             std::shared_ptr<const KeptReading> *reading) const = 0;
+    /// Drops what the subclass holds of the file: the object was closed.
+    virtual void end() {}
+
+    /// Records that the file is to be saved on close().
+    void markChanged() { m_dirty = true; }
+    /// Records that a change was refused because its bytes would not read
+    /// back as meant (@p detail for the debug output); lastError() says so.
+    void refuseChange(const QString &detail);
+    /// What the destructor of a subclass calls: close(), unless a save
+    /// failed and was reported, whose changes are dropped.
+    void closeOnDestruction();
 
 private:
-    void handOnDocument(bool saved);
+    /// The one place a task file is written: the whole file as @p bytes,
+    /// read back first (readBack(), or readBytes() alone for a @p fresh file
+    /// of no edits), then saved atomically and kept as written. Nothing is
+    /// written in a Task folder that another program took over: @p refused
+    /// then says who took it (TaskFolderLock::changeProblem()).
+    bool store(const QByteArray &bytes, bool fresh, QString *detail,
+               KavrinGUIToolkit::SaveFailure *failure, QString *refused);
 
     QString m_path;
     QString m_rootTag;
-    XmlNode m_root;
-    Opening m_opening = Opening::ReadOrCreate;
-    XmlEntryScan m_scan = nullptr;
     bool m_open = false;
     bool m_dirty = false;
     bool m_saveFailed = false;
-    // False once a change was made that the saved file may not read back
-    // as it stands in memory: the document is then not kept after the save.
-    bool m_keepable = true;
-    // The loan of the document this object has open: a kept one lent to it,
-    // or one it read itself and may hand on unchanged; 0 for neither.
-    quint64 m_loan = 0;
     XmlFileProblem m_problem = XmlFileProblem::None;
     QString m_lastError;
 };

@@ -1,36 +1,20 @@
 #include "XmlNode.h"
 
-#include "XmlEntries.h"
+#include "CoreLogging.h"
 
 #include <File.h>
 #include <XmlRead.h>
-#include <XmlSave.h>
+#include <XmlSplice.h>
 
 #include <QDomProcessingInstruction>
 #include <QDomText>
 #include <QFile>
 
-XmlNode::XmlNode(const QDomElement &element, const QDomDocument &document,
-                 std::shared_ptr<XmlEntries> entries)
-    : m_element(element), m_document(document), m_entries(std::move(entries))
-{
-}
+using KavrinGUIToolkit::FileState;
 
-XmlNode XmlNode::entryNode(const QDomDocument &entry) const
+XmlNode::XmlNode(const QDomElement &element, const QDomDocument &document)
+    : m_element(element), m_document(document)
 {
-    if (entry.isNull())
-        return XmlNode();
-    return XmlNode(entry.documentElement(), entry, m_entries);
-}
-
-bool XmlNode::isReadByEntry() const
-{
-    return m_entries && m_document == m_entries->rootDocument();
-}
-
-const QByteArray *XmlNode::bytesAsRead() const
-{
-    return isReadByEntry() ? m_entries->bytesAsRead() : nullptr;
 }
 
 bool XmlNode::load(const QString &path)
@@ -42,37 +26,25 @@ bool XmlNode::load(const QString &path)
     return true;
 }
 
-void XmlNode::read(QIODevice &device, XmlEntryScan scan)
+void XmlNode::read(QIODevice &device)
 {
-    m_entries.reset();
     // A fresh document keeps other nodes' handles on the previous one valid.
     QDomDocument doc;
     QByteArray bytes;
-    m_parsed = KavrinGUIToolkit::ReadXmlBytes(device, &bytes);
-    if (XmlEntrySpans spans; m_parsed && scan && scan(bytes, spans)) {
-        m_entries = std::make_shared<XmlEntries>(std::move(bytes), std::move(spans));
-        doc = m_entries->rootDocument();
-    } else {
-        m_parsed = m_parsed && KavrinGUIToolkit::ParseXmlBytes(bytes, &doc);
-    }
+    m_parsed = KavrinGUIToolkit::ReadXmlBytes(device, &bytes) &&
+               KavrinGUIToolkit::ParseXmlBytes(bytes, &doc);
     m_document = doc;
     m_element = m_document.documentElement();
 }
 
-bool XmlNode::save(const QString &path, QString *error,
-                   KavrinGUIToolkit::SaveFailure *failure) const
+bool XmlNode::save(const QString &path, QString *error, KavrinGUIToolkit::SaveFailure *failure,
+                   KavrinGUIToolkit::SavedFile *saved) const
 {
-    if (isReadByEntry())
-        return m_entries->save(path, error, failure);
-    return KavrinGUIToolkit::SaveDomDocument(m_document, path, error, failure);
+    return KavrinGUIToolkit::SaveDomDocument(m_document, path, error, failure, saved);
 }
 
 bool XmlNode::createRoot(const QString &tag)
 {
-    if (m_entries) {
-        m_entries.reset();
-        m_document = QDomDocument();
-    }
     m_document.appendChild(m_document.createProcessingInstruction(
         QStringLiteral("xml"),
         KavrinGUIToolkit::XmlDeclarationData(QLatin1String(KavrinGUIToolkit::kDataFileEncoding))));
@@ -84,8 +56,6 @@ bool XmlNode::createRoot(const QString &tag)
 
 int XmlNode::childCount() const
 {
-    if (isReadByEntry())
-        return m_entries->count();
     int count = 0;
     for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isElement())
@@ -96,8 +66,6 @@ int XmlNode::childCount() const
 
 XmlNode XmlNode::childAt(int index) const
 {
-    if (isReadByEntry())
-        return entryNode(m_entries->take(index));
     if (m_element.isNull() || index < 0)
         return XmlNode();
     int i = 0;
@@ -109,14 +77,6 @@ XmlNode XmlNode::childAt(int index) const
         ++i;
     }
     return XmlNode();
-}
-
-XmlNode XmlNode::readChildAt(int index) const
-{
-    if (!isReadByEntry())
-        return childAt(index);
-    const QDomDocument entry = m_entries->peek(index);
-    return entry.isNull() ? XmlNode() : XmlNode(entry.documentElement(), entry);
 }
 
 namespace {
@@ -151,17 +111,6 @@ template <typename Visit> void walkDescendants(const QDomElement &root, Visit vi
 
 XmlNode XmlNode::childByName(const QString &tag) const
 {
-    if (isReadByEntry()) {
-        // In document order: each entry, then what it holds.
-        for (int i = 0; i < m_entries->count(); ++i) {
-            const XmlNode entry = childAt(i);
-            if (entry.tagIs(tag))
-                return entry;
-            if (XmlNode found = entry.childByName(tag); !found.isNull())
-                return found;
-        }
-        return XmlNode();
-    }
     if (m_element.isNull() || !m_element.hasChildNodes())
         return XmlNode();
     // First descendant element with the tag in document order, walked over
@@ -179,11 +128,6 @@ XmlNode XmlNode::childByName(const QString &tag) const
 QVector<XmlNode> XmlNode::childrenByName(const QVector<QString> &tags) const
 {
     QVector<XmlNode> found(tags.size());
-    if (isReadByEntry()) {
-        for (qsizetype i = 0; i < tags.size(); ++i)
-            found[i] = childByName(tags.at(i));
-        return found;
-    }
     if (m_element.isNull() || !m_element.hasChildNodes())
         return found;
     qsizetype missing = tags.size();
@@ -202,18 +146,12 @@ QVector<XmlNode> XmlNode::childrenByName(const QVector<QString> &tags) const
 
 XmlNode XmlNode::nextSiblingElement() const
 {
-    if (m_entries && !isReadByEntry()) {
-        const int index = m_entries->indexOf(m_document);
-        return index < 0 ? XmlNode() : entryNode(m_entries->take(index + 1));
-    }
     const QDomElement next = m_element.nextSiblingElement();
     return next.isNull() ? XmlNode() : XmlNode(next, m_document);
 }
 
 XmlNode XmlNode::addChild(const QString &tag)
 {
-    if (isReadByEntry())
-        return entryNode(m_entries->append(tag));
     XmlNode child;
     child.m_document = m_document;
     if (m_element.isNull())
@@ -225,7 +163,7 @@ XmlNode XmlNode::addChild(const QString &tag)
 
 bool XmlNode::setText(const QString &text)
 {
-    if (m_element.isNull() || isReadByEntry())
+    if (m_element.isNull())
         return false;
     for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isText()) {
@@ -262,11 +200,6 @@ bool XmlNode::getText(QString &text) const
 
 void XmlNode::removeChildAt(int index)
 {
-    // The root of a document read entry by entry holds its entries alone.
-    if (isReadByEntry()) {
-        m_entries->remove(index);
-        return;
-    }
     int i = 0;
     for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling(), ++i) {
         if (i == index) {
@@ -278,13 +211,6 @@ void XmlNode::removeChildAt(int index)
 
 bool XmlNode::removeChild(const XmlNode &child)
 {
-    if (isReadByEntry()) {
-        const int index = child.m_entries == m_entries ? m_entries->indexOf(child.m_document) : -1;
-        if (index < 0 || child.m_element != child.m_document.documentElement())
-            return false;
-        m_entries->remove(index);
-        return true;
-    }
     if (m_element.isNull() || child.m_element.isNull() || child.m_element.parentNode() != m_element)
         return false;
     m_element.removeChild(child.m_element);
@@ -293,15 +219,6 @@ bool XmlNode::removeChild(const XmlNode &child)
 
 void XmlNode::removeChildByTag(const QString &tag)
 {
-    if (isReadByEntry()) {
-        for (int i = 0; i < m_entries->count(); ++i) {
-            if (m_entries->nameAt(i) == tag) {
-                m_entries->remove(i);
-                return;
-            }
-        }
-        return;
-    }
     for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isElement() && n.toElement().tagName() == tag) {
             m_element.removeChild(n);
@@ -322,7 +239,7 @@ QString XmlNode::name() const
 
 bool XmlNode::setAttribute(const QString &name, const QString &value)
 {
-    if (m_element.isNull() || isReadByEntry())
+    if (m_element.isNull())
         return false;
     m_element.setAttribute(name, value);
     return true;
@@ -331,4 +248,53 @@ bool XmlNode::setAttribute(const QString &name, const QString &value)
 QString XmlNode::attribute(const QString &name, const QString &defaultValue) const
 {
     return m_element.attribute(name, defaultValue);
+}
+
+XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag)
+{
+    QFile file;
+    QString reason;
+    if (const XmlFileProblem problem = KavrinGUIToolkit::OpenDataFile(file, path, &reason);
+        problem != XmlFileProblem::None) {
+        if (problem != XmlFileProblem::Missing)
+            qCDebug(lcCore, "file %s, left untouched: %s", qUtf8Printable(reason),
+                    qUtf8Printable(path));
+        return problem;
+    }
+    root.read(file);
+    if (!root.parsed()) {
+        qCDebug(lcCore) << "file does not parse, left untouched:" << path;
+        return XmlFileProblem::Damaged;
+    }
+    // Any well-formed file would otherwise do: a foreign file's elements
+    // would be read as entries, and saving would write into it.
+    if (!root.tagIs(rootTag)) {
+        qCDebug(lcCore) << "file has the root element" << root.name() << "instead of" << rootTag
+                        << ", left untouched:" << path;
+        return XmlFileProblem::Damaged;
+    }
+    return XmlFileProblem::None;
+}
+
+bool openXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
+                     XmlFileProblem *problem)
+{
+    XmlFileProblem found = XmlFileProblem::None;
+    qint64 size = 0;
+    const FileState state = KavrinGUIToolkit::StateOfFile(path, &size);
+    // Only a regular file counts as empty: a pipe or a device has no size
+    // either, and is read, as damaged, rather than replaced.
+    if (state != FileState::Missing && (state != FileState::Regular || size > 0)) {
+        found = readXmlDataFile(root, path, rootTag);
+    } else {
+        XmlNode fresh;
+        fresh.createRoot(rootTag);
+        if (!fresh.save(path))
+            found = XmlFileProblem::Missing;
+        else
+            found = readXmlDataFile(root, path, rootTag);
+    }
+    if (problem)
+        *problem = found;
+    return found == XmlFileProblem::None;
 }

@@ -1,40 +1,22 @@
 #pragma once
 
-#include <QByteArray>
+#include <XmlFileProblem.h>
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 #include <QVector>
 
-#include <memory>
-#include <utility>
-
 class QIODevice;
-class XmlEntries;
 
 namespace KavrinGUIToolkit {
 enum class SaveFailure;
-}
+struct SavedFile;
+} // namespace KavrinGUIToolkit
 
-/// Where the elements directly under the root element stand in the bytes of
-/// a document that may be read entry by entry (XmlNode::read()).
-struct XmlEntrySpans
-{
-    /// The XML declaration the bytes start with, as it stands in them.
-    QByteArray declaration;
-    /// The root element's name, of ASCII letters, digits, '_', '-' and '.'.
-    QString root;
-    /// Each element under the root (an entry), in order: the offset of its
-    /// "<", and the offset just past its end.
-    QVector<std::pair<qsizetype, qsizetype>> entries;
-};
-
-/// Tells whether the bytes of a document, as ReadXmlBytes() gave them, may be
-/// read entry by entry, filling @p spans: only when they are well-formed,
-/// start with their declaration, the root element holds nothing but
-/// elements and white space, and each entry parses alone (with the
-/// declaration before it) into what the whole document holds of it.
-using XmlEntryScan = bool (*)(const QByteArray &bytes, XmlEntrySpans &spans);
+/// Why a data file of the program folder was not taken as data; the same
+/// kinds as the toolkit's settings reader gives for Setup.xml.
+using XmlFileProblem = KavrinGUIToolkit::XmlFileProblem;
 
 /// A DOM element paired with the document that owns it. Copies share the same
 /// nodes: a change made through one copy is seen through all of them.
@@ -51,44 +33,27 @@ public:
     /// the node as it was.
     bool load(const QString &path);
     /// Reads the rest of @p device, open for reading, into this node's
-    /// document, as load() does with a file. With @p scan, bytes the scan
-    /// takes are read entry by entry: the root element at once, each element
-    /// under it (an entry) only once childAt() or addChild() on the root
-    /// hands it out for a change, and an entry no change touched is saved as
-    /// the bytes it was read from. A document of many entries then costs
-    /// little more than its bytes, instead of a parsed tree many times their
-    /// size. On such a root, setText() and setAttribute() are refused: the
-    /// root holds entries alone.
-    void read(QIODevice &device, XmlEntryScan scan = nullptr);
+    /// document, as load() does with a file.
+    void read(QIODevice &device);
     /// True when the last load() parsed the whole file; false after a parse
     /// error (the document then holds only what was parsed before it).
     bool parsed() const { return m_parsed; }
     /// Writes the document in the encoding its declaration names (GB2312 for
-    /// the program's files), atomically, through
+    /// the program's files), atomically, through the one writer,
     /// KavrinGUIToolkit::SaveDomDocument(). False when the file cannot be
-    /// written or its bytes would not read back (beyond the reader's limits,
-    /// or text that cannot be written as it stands); @p error then gives the
-    /// reason and @p failure its kind, and the old file is as it was.
+    /// written or its bytes would not read back as the document stands
+    /// (beyond the reader's limits, or a node that cannot be written as it
+    /// stands); @p error then gives the reason and @p failure its kind, and
+    /// the old file is as it was.
     bool save(const QString &path, QString *error = nullptr,
-              KavrinGUIToolkit::SaveFailure *failure = nullptr) const;
+              KavrinGUIToolkit::SaveFailure *failure = nullptr,
+              KavrinGUIToolkit::SavedFile *saved = nullptr) const;
     /// Starts a new document with the GB2312 declaration and the root @p tag.
     bool createRoot(const QString &tag);
 
     bool isNull() const { return m_element.isNull(); }
     int childCount() const;
     XmlNode childAt(int index) const;
-    /// childAt() for a step that only reads: on the root of a document read
-    /// entry by entry, an entry not handed out for a change is parsed for
-    /// the reader alone and not kept, so a change made through the node is
-    /// not saved. Elsewhere the same as childAt().
-    XmlNode readChildAt(int index) const;
-    /// True on the root of a document read entry by entry.
-    bool isReadByEntry() const;
-    /// On the root of a document read entry by entry, while no entry was
-    /// handed out for a change, added or removed since it was read or last
-    /// saved: the bytes it was read from or saved as, which hold it as it
-    /// stands. Null otherwise.
-    const QByteArray *bytesAsRead() const;
     XmlNode childByName(const QString &tag) const;
     /// childByName() for several tags in one walk: element i of the result is
     /// the first descendant with tags[i] (a null node when there is none).
@@ -113,16 +78,24 @@ public:
     QString attribute(const QString &name, const QString &defaultValue = QString()) const;
 
 private:
-    XmlNode(const QDomElement &element, const QDomDocument &document,
-            std::shared_ptr<XmlEntries> entries = nullptr);
-    /// The node of entry @p entry of this root's document.
-    XmlNode entryNode(const QDomDocument &entry) const;
+    XmlNode(const QDomElement &element, const QDomDocument &document);
 
     QDomElement m_element;
     QDomDocument m_document;
     bool m_parsed = true;
-    // The entries of a document read entry by entry, on its root (whose
-    // element holds none of them) and on its entries, each an element of a
-    // document of its own.
-    std::shared_ptr<XmlEntries> m_entries;
 };
+
+/// Reads the existing data file at @p path into @p root and checks that its
+/// root element is @p rootTag. Anything but None means the file must not be
+/// taken as data; @p root may then hold what was read of it. Never writes.
+XmlFileProblem readXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag);
+
+/// Opens the program's XML data file at @p path into @p root. A missing or
+/// empty (0-byte regular) file is created with the declaration and an empty
+/// @p rootTag element. A file that exists but cannot be read, is no regular
+/// file (Damaged), does not parse or has another root element is left
+/// exactly as it is on disk, and the result is false: callers then stay
+/// closed and never write it back. @p problem, when given, says why the
+/// result is false (None when true).
+bool openXmlDataFile(XmlNode &root, const QString &path, const QString &rootTag,
+                     XmlFileProblem *problem = nullptr);

@@ -58,7 +58,7 @@ Pair alternating(const std::function<void()> &work, const std::function<void()> 
 
 void forgetParsedFiles()
 {
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
 }
 
 ColdWarm coldAndWarmTimed(const std::function<void()> &prepare, const TimedRun &work,

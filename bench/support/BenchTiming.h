@@ -53,8 +53,8 @@ Pair alternating(const std::function<void()> &prepare, const std::function<void(
 Pair alternating(const std::function<void()> &work, const std::function<void()> &baseline,
                  int runs = kRuns);
 
-/// Makes the next read of any task file a cold one: no parsed document and
-/// no device entry is kept.
+/// Makes the next read of any task file a cold one: nothing of any file is
+/// kept.
 void forgetParsedFiles();
 
 /// A step's figures, cold and warm.
@@ -64,7 +64,7 @@ struct ColdWarm
     Pair warm;
 };
 
-/// A step timed cold (@p prepare, then every kept document forgotten, before
+/// A step timed cold (@p prepare, then every kept file forgotten, before
 /// each run) and then warm (@p prepare alone), each in turn with the same
 /// baseline.
 ColdWarm coldAndWarmTimed(const std::function<void()> &prepare, const TimedRun &work,

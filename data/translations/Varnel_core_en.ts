@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DeviceEntries</name>
+    <message>
+        <source>The task would then hold %1 devices, more than the %2 a task may hold. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NvrCalculator</name>
     <message>
         <source>Torvel Stroage Server</source>

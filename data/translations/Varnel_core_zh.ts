@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DeviceEntries</name>
+    <message>
+        <source>The task would then hold %1 devices, more than the %2 a task may hold. Nothing was changed.</source>
+        <translation>任务将含有 %1 台设备，超过一个任务最多可含的 %2 台。未做任何更改。</translation>
+    </message>
+</context>
+<context>
     <name>NvrCalculator</name>
     <message>
         <source>Torvel Stroage Server</source>

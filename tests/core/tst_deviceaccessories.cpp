@@ -1,6 +1,6 @@
 #include "DeviceAccessories.h"
-#include "ProgramFolder.h"
 #include "FailingSaves.h"
+#include "ProgramFolder.h"
 
 #include <QtTest>
 
@@ -25,6 +25,8 @@ private slots:
     void anEntryThatIsNotThereIsRefusedWithoutAReason();
     void aDamagedFileIsRefusedWithItsReason();
     void aFailedSaveIsNotSavedWithItsReason();
+    void theAccessoryShownIsTheOneChanged_data();
+    void theAccessoryShownIsTheOneChanged();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -161,6 +163,56 @@ void TestDeviceAccessories::aFailedSaveIsNotSavedWithItsReason()
     QCOMPARE(stored, expected);
     QCOMPARE(removed, expected);
     QCOMPARE(ProgramFolder::readAll(path), before);
+}
+
+void TestDeviceAccessories::theAccessoryShownIsTheOneChanged_data()
+{
+    QTest::addColumn<DeviceAccessories::Kind>("kind");
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("count");
+    QTest::newRow("a lens") << DeviceAccessories::Lens << QByteArray("DeviceLens")
+                            << QByteArray("LensType") << QByteArray("LensCount");
+    QTest::newRow("a stand") << DeviceAccessories::Stand << QByteArray("DeviceStand")
+                             << QByteArray("StandType") << QByteArray("StandCount");
+    QTest::newRow("a shield") << DeviceAccessories::Shield << QByteArray("DeviceShield")
+                              << QByteArray("ShieldType") << QByteArray("ShieldCount");
+}
+
+void TestDeviceAccessories::theAccessoryShownIsTheOneChanged()
+{
+    QFETCH(DeviceAccessories::Kind, kind);
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, count);
+    // An entry edited by hand: a block nested in another element, which the
+    // reading finds first, and one directly in the entry after it.
+    const auto accessory = [&](const QByteArray &name, int pieces) {
+        return "<" + block + "><" + type + ">" + name + "</" + type + "><" + count + ">" +
+               QByteArray::number(pieces) + "</" + count + "></" + block + ">";
+    };
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<DeviceInfoList>\n"
+                            "<DeviceInfo>\n<DeviceType>CAM-A</DeviceType>\n";
+    const QByteArray nested = "<Extra>" + accessory("N", 5) + "</Extra>\n";
+    const QByteArray direct = accessory("D", 2) + "\n";
+    const QByteArray tail = "</DeviceInfo>\n</DeviceInfoList>\n";
+    const QString path = TaskDeviceFile::filePath(kTask);
+    QVERIFY(ProgramFolder::write(path, head + nested + direct + tail));
+
+    const DeviceAccessories first(kTask, 0);
+    QCOMPARE(shown(first, kind), QStringLiteral("Nx5"));
+    // Stored where it is read.
+    QCOMPARE(first.store(kind, QStringLiteral("S"), 7), DeviceAccessories::Stored);
+    QCOMPARE(shown(first, kind), QStringLiteral("Sx7"));
+    QCOMPARE(ProgramFolder::readAll(path),
+             head + "<Extra>" + accessory("S", 7) + "</Extra>\n" + direct + tail);
+    // Removed where it is read: the one after it is read next.
+    QCOMPARE(first.remove(kind), DeviceAccessories::Stored);
+    QCOMPARE(shown(first, kind), QStringLiteral("Dx2"));
+    QCOMPARE(ProgramFolder::readAll(path), head + "<Extra></Extra>\n" + direct + tail);
+    QCOMPARE(first.remove(kind), DeviceAccessories::Stored);
+    QCOMPARE(shown(first, kind), QStringLiteral("none"));
+    QCOMPARE(ProgramFolder::readAll(path), head + "<Extra></Extra>\n" + tail);
 }
 
 QTEST_MAIN(TestDeviceAccessories)

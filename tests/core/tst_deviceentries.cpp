@@ -1,6 +1,6 @@
 #include "DeviceEntries.h"
-#include "ProgramFolder.h"
 #include "FailingSaves.h"
+#include "ProgramFolder.h"
 
 #include <QtTest>
 
@@ -27,6 +27,8 @@ private slots:
     void anEntryThatIsNotThereFailsWithoutAReason();
     void aDamagedFileFailsWithItsReasonAndStaysAsItIs();
     void aFailedSaveGivesItsReason();
+    void aTypedRemarkReadsBackAsTyped_data();
+    void aTypedRemarkReadsBackAsTyped();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -108,8 +110,9 @@ void TestDeviceEntries::appendStopsAtTheTaskTotal()
     const DeviceEntries entries(kTask);
     QString reason = QStringLiteral("untouched");
     QVERIFY(!entries.append(entry(25), &reason));
-    // The total is the task's rule, not the file's: no reason of the file.
-    QCOMPARE(reason, QString());
+    // The total is the task's rule, not the file's: the refusal names it.
+    QCOMPARE(reason, QStringLiteral("The task would then hold 1025 devices, more than the 1024 a "
+                                    "task may hold. Nothing was changed."));
     QCOMPARE(stored().size(), 1);
     QVERIFY(entries.append(entry(24)));
     QCOMPARE(stored().size(), 2);
@@ -212,6 +215,54 @@ void TestDeviceEntries::aFailedSaveGivesItsReason()
     QCOMPARE(removed, expected);
     QCOMPARE(edited, expected);
     QCOMPARE(ProgramFolder::readAll(path), before);
+}
+
+void TestDeviceEntries::aTypedRemarkReadsBackAsTyped_data()
+{
+    // The remark's content in a hand-made entry, what the planner types, and
+    // the content the save writes in its place.
+    QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("a line end of CR LF typed into a remark held as CDATA")
+        << QByteArray("<![CDATA[old]]>") << QStringLiteral("a\r\nb") << QByteArray("a&#xd;\nb");
+    QTest::newRow("a remark cleared whose first text stands before a comment")
+        << QByteArray("a<!--x-->b") << QString() << QByteArray();
+    QTest::newRow("a remark of spaces alone")
+        << QByteArray("old") << QStringLiteral("  ") << QByteArray("  ");
+    QTest::newRow("a remark of a tab alone")
+        << QByteArray("old") << QStringLiteral("\t") << QByteArray("\t");
+    QTest::newRow("a remark of an ideographic space alone, a GB2312 character")
+        << QByteArray("old") << QStringLiteral("\u3000") << QByteArray("\xa1\xa1");
+    QTest::newRow("a remark of a no-break space alone, which GB2312 lacks")
+        << QByteArray("old") << QStringLiteral("\u00a0") << QByteArray("&#xA0;");
+}
+
+void TestDeviceEntries::aTypedRemarkReadsBackAsTyped()
+{
+    QFETCH(QByteArray, held);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<DeviceInfoList>\n"
+                            "<DeviceInfo>\n<DeviceType>CAM-A</DeviceType>\n<Remark>";
+    const QByteArray tail = "</Remark>\n<Count>2</Count>\n</DeviceInfo>\n</DeviceInfoList>\n";
+    const QString path = TaskDeviceFile::filePath(kTask);
+    QVERIFY(ProgramFolder::write(path, head + held + tail));
+    QVector<DeviceRecord> records;
+    QVERIFY(TaskDeviceFile::readRecords(kTask, {}, records));
+
+    QString reason;
+    QVERIFY2(DeviceEntries(kTask).setField(0, DeviceEntries::Remark, typed, &reason),
+             qPrintable(reason));
+    // The remark's whole content replaced, every other byte as it was.
+    QCOMPARE(ProgramFolder::readAll(path), head + written + tail);
+    // What the device list reads next, as kept from the save and afresh.
+    QVERIFY(TaskDeviceFile::readRecords(kTask, {}, records));
+    QCOMPARE(records.first().info.remark, typed);
+    XmlDataFile::forgetKeptFiles();
+    QVERIFY(TaskDeviceFile::readRecords(kTask, {}, records));
+    QCOMPARE(records.first().info.remark, typed);
+    QCOMPARE(records.first().info.count, 2);
 }
 
 QTEST_MAIN(TestDeviceEntries)

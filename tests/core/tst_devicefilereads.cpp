@@ -1,16 +1,17 @@
-// A task's device file read the two ways the program reads it: through the
-// parsed document every edit works on (TaskDeviceFile's accessors), and as the
-// device list, the calculators and the report read it (readRecords, streamed
-// from the file or walked in a kept document). Both find the same devices,
-// streams, record plans and accessories, or refuse the file with the same
-// problem and the same reason, for files the program saves, for shapes only a
-// hand or another program makes, and for the reader fuzz's mutations of its
-// device file.
+// A task's device file read the ways the program reads it: entry by entry,
+// as an edit's object reads it (TaskDeviceFile's accessors, from the outline
+// of the entry), and whole, as the device list, the calculators and the
+// report read it (readRecords, from the file or from what is kept of it);
+// and whole by the reader's two ways in, the scan of the saved shape and the
+// general parser. All find the same devices, streams, record plans and
+// accessories, or refuse the file with the same problem and the same
+// reason, for files the program saves, for shapes only a hand or another
+// program makes, and for the reader fuzz's mutations of its device file.
 #include "DamagedFile.h"
 #include "FileMutations.h"
 #include "ProgramFolder.h"
 
-#include <DeviceFileStream.h>
+#include <DeviceFileReader.h>
 #include <TaskDeviceFile.h>
 
 #include <QtTest>
@@ -74,7 +75,7 @@ QStringList linesOf(const QVector<DeviceRecord> &records, DeviceParts parts)
 Reading throughDocument(bool kept = false)
 {
     if (!kept)
-        XmlDataFile::forgetKeptDocumentsAndRecords();
+        XmlDataFile::forgetKeptFiles();
     Reading reading;
     TaskDeviceFile file(kTask);
     reading.problem = file.problem();
@@ -104,7 +105,7 @@ Reading throughDocument(bool kept = false)
 // document of the file kept, as an edit a moment before does.
 Reading throughRecords(DeviceParts parts = kAllParts, bool keepDocument = false)
 {
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
     if (keepDocument)
         TaskDeviceFile file(kTask);
     Reading reading;
@@ -154,21 +155,60 @@ QString devicePath()
     return TaskDeviceFile::filePath(kTask);
 }
 
-QString readerName(DeviceFileReader reader)
+QString readerName(DeviceFileTokenizer reader)
 {
     static const char *const names[] = {"no reader", "the scan", "the parser"};
     return QLatin1String(names[int(reader)]);
 }
 
+// Empty when the reader's two ways in read the device file alike: when the
+// scan of the saved shape takes it, the general parser reads the same
+// entries, each standing where the scan found it; else what differs.
+QString tokenizersDiffer()
+{
+    const QByteArray bytes = ProgramFolder::readAll(devicePath());
+    const std::shared_ptr<DeviceFileRead> scanned =
+        readDeviceFile(bytes, kAllParts, DeviceFileTokenizer::Scan);
+    if (!scanned)
+        return QString();
+    const std::shared_ptr<DeviceFileRead> parsed =
+        readDeviceFile(bytes, kAllParts, DeviceFileTokenizer::Stream);
+    if (!parsed)
+        return QStringLiteral("the scan reads the file, the parser refuses it");
+    Reading byScan;
+    byScan.read = true;
+    byScan.records = scanned->records;
+    Reading byParser = byScan;
+    byParser.records = parsed->records;
+    if (const QString differs = difference(byScan, byParser); !differs.isEmpty())
+        return QStringLiteral("scan and parser: ") + differs;
+    const auto spans = [](const DeviceFileRead &read) {
+        QStringList out;
+        for (const KavrinGUIToolkit::XmlOutline::Element &element : read.top.elements)
+            out << QStringLiteral("%1-%2 before %3")
+                       .arg(element.from)
+                       .arg(element.to)
+                       .arg(element.before);
+        return out.join(QLatin1Char(' '));
+    };
+    if (spans(*scanned) != spans(*parsed))
+        return QStringLiteral("the entries stand at %1 for the scan, at %2 for the parser")
+            .arg(spans(*scanned), spans(*parsed));
+    return QString();
+}
+
 // Empty when the file streamed, by @p reader, gives what @p document found
 // (the reason aside: the stream gives none); else what differs.
-QString streamedBy(DeviceFileReader reader, const Reading &document)
+QString streamedBy(DeviceFileTokenizer reader, const Reading &document)
 {
     Reading streamed;
-    DeviceFileReader used = DeviceFileReader::None;
-    streamed.problem =
-        streamDeviceRecords(devicePath(), kAllParts, streamed.records, nullptr, &used);
-    streamed.read = streamed.problem == XmlFileProblem::None;
+    DeviceFileTokenizer used = DeviceFileTokenizer::None;
+    const std::shared_ptr<DeviceFileRead> read = readDeviceFile(
+        ProgramFolder::readAll(devicePath()), kAllParts, DeviceFileTokenizer::None, &used);
+    streamed.read = read != nullptr;
+    streamed.problem = read ? XmlFileProblem::None : XmlFileProblem::Damaged;
+    if (read)
+        streamed.records = read->records;
     streamed.reason = document.reason;
     if (used != reader)
         return QStringLiteral("read by %1, not by %2").arg(readerName(used), readerName(reader));
@@ -238,8 +278,8 @@ QVector<QByteArray> fuzzSeeds()
         seeds << ProgramFolder::readAll(devicePath());
     // And one whose remarks hold what the save writes as entities and
     // references, with line ends of CR LF.
-    if (saveTask(3, {QStringLiteral("a & <b>\t\u5927\n\u95e8"),
-                     QStringLiteral("\u00df\r\U0001F600")})) {
+    if (saveTask(
+            3, {QStringLiteral("a & <b>\t\u5927\n\u95e8"), QStringLiteral("\u00df\r\U0001F600")})) {
         seeds << ProgramFolder::readAll(devicePath()).replace("\n", "\r\n");
     }
     seeds << fuzzFile("handmade-devices.xml");
@@ -256,7 +296,7 @@ QByteArray handMade(const QByteArray &entries, const QByteArray &encoding = "GB2
 } // namespace
 
 Q_DECLARE_METATYPE(XmlFileProblem)
-Q_DECLARE_METATYPE(DeviceFileReader)
+Q_DECLARE_METATYPE(DeviceFileTokenizer)
 
 class TestDeviceFileReads : public QObject
 {
@@ -301,7 +341,7 @@ void TestDeviceFileReads::init()
 void TestDeviceFileReads::cleanup()
 {
     m_folder.reset();
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
 }
 
 void TestDeviceFileReads::savedTasksReadTheSame_data()
@@ -336,6 +376,7 @@ void TestDeviceFileReads::savedTasksReadTheSame()
     QCOMPARE(document.records.size(), devices);
     const Reading streamed = throughRecords();
     QVERIFY2(difference(document, streamed).isEmpty(), qPrintable(difference(document, streamed)));
+    QVERIFY2(tokenizersDiffer().isEmpty(), qPrintable(tokenizersDiffer()));
     const Reading walked = throughRecords(kAllParts, true);
     QVERIFY2(difference(document, walked).isEmpty(), qPrintable(difference(document, walked)));
     // Each part alone: the entry's own fields are the same, whatever else is
@@ -458,9 +499,15 @@ void TestDeviceFileReads::handMadeShapesReadTheSame_data()
         << QByteArray("<?xml version='1.0' encoding='GB2312'?>\n<DeviceInfoList><DeviceInfo>"
                       "<Remark>q</Remark></DeviceInfo></DeviceInfoList>\n \t\n")
         << QStringLiteral("q") << 0 << 1;
+    // The label read as GBK, as the Encoding Standard reads it: the empty
+    // cell AA A1 is the first private-use character, a single 80 the euro
+    // sign, 81 40 and FE 50 two characters GB2312 lacks.
     QTest::newRow("bytes GB2312 leaves empty under its declaration")
         << handMade("<DeviceInfo><Remark>\xaa\xa1\x80</Remark></DeviceInfo>\n")
-        << QStringLiteral("\ue0a4\u0080") << 0 << 1;
+        << QStringLiteral("\ue000\u20ac") << 0 << 1;
+    QTest::newRow("a GBK character under a GB2312 declaration")
+        << handMade("<DeviceInfo><Remark>\x81\x40\xfe\x50</Remark></DeviceInfo>\n")
+        << QStringLiteral("\u4e02\u2e81") << 0 << 1;
 }
 
 void TestDeviceFileReads::handMadeShapesReadTheSame()
@@ -480,6 +527,7 @@ void TestDeviceFileReads::handMadeShapesReadTheSame()
     }
     const Reading streamed = throughRecords();
     QVERIFY2(difference(document, streamed).isEmpty(), qPrintable(difference(document, streamed)));
+    QVERIFY2(tokenizersDiffer().isEmpty(), qPrintable(tokenizersDiffer()));
     const Reading walked = throughRecords(kAllParts, true);
     QVERIFY2(difference(document, walked).isEmpty(), qPrintable(difference(document, walked)));
     QCOMPARE(ProgramFolder::readAll(devicePath()), bytes);
@@ -506,8 +554,9 @@ void TestDeviceFileReads::refusedFilesAreRefusedAlike_data()
         << handMade("<DeviceInfo>&nbsp;</DeviceInfo>") << XmlFileProblem::Damaged;
     QTest::newRow("an encoding nobody knows")
         << handMade(entry, "X-NOTHING") << XmlFileProblem::Damaged;
-    QTest::newRow("a GBK character under a GB2312 declaration")
-        << handMade("<DeviceInfo><Remark>\x81\x40\xfe\x50</Remark></DeviceInfo>\n")
+    QTest::newRow("a byte no GBK character starts with under a GB2312 declaration")
+        << handMade("<DeviceInfo><Remark>a\xff"
+                    "b</Remark></DeviceInfo>\n")
         << XmlFileProblem::Damaged;
     QTest::newRow("a lead byte without its trail under a GB2312 declaration")
         << handMade("<DeviceInfo><Remark>\xb0</Remark></DeviceInfo>\n") << XmlFileProblem::Damaged;
@@ -554,6 +603,7 @@ void TestDeviceFileReads::refusedFilesAreRefusedAlike()
     QVERIFY(document.reason.contains(QDir::toNativeSeparators(devicePath())));
     const Reading streamed = throughRecords();
     QVERIFY2(difference(document, streamed).isEmpty(), qPrintable(difference(document, streamed)));
+    QVERIFY2(tokenizersDiffer().isEmpty(), qPrintable(tokenizersDiffer()));
     QVERIFY(streamed.records.isEmpty());
     // Left as it is.
     QCOMPARE(ProgramFolder::readAll(devicePath()), bytes);
@@ -597,6 +647,7 @@ void TestDeviceFileReads::missingAndEmptyFilesAreCreatedAlike()
     lay();
     const Reading streamed = throughRecords();
     QVERIFY2(difference(document, streamed).isEmpty(), qPrintable(difference(document, streamed)));
+    QVERIFY2(tokenizersDiffer().isEmpty(), qPrintable(tokenizersDiffer()));
     QCOMPARE(ProgramFolder::readAll(devicePath()), afterDocument);
     QCOMPARE(document.read, how == QLatin1String("missing") || how == QLatin1String("empty"));
     if (how == QLatin1String("folder") || how == QLatin1String("pipe") ||
@@ -624,7 +675,7 @@ void TestDeviceFileReads::mutatedFilesReadTheSame()
             QVERIFY(ProgramFolder::write(devicePath(), mutant.bytes));
             const Reading document = throughDocument();
             const Reading streamed = throughRecords();
-            const QString differs = difference(document, streamed);
+            const QString differs = difference(document, streamed) + tokenizersDiffer();
             QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("seed %1, input %2 (%3): %4")
                                                        .arg(s)
                                                        .arg(i)
@@ -663,8 +714,8 @@ void TestDeviceFileReads::savedFilesTakeTheScan_data()
         << QStringList{QStringLiteral("a\rb")} << false << QStringLiteral("a\rb");
     QTest::newRow("a character XML forbids, saved as U+FFFD")
         << QStringList{QStringLiteral("bell\u0007")} << false << QStringLiteral("bell\ufffd");
-    QTest::newRow("a remark of spaces alone reads as none")
-        << QStringList{QStringLiteral("   ")} << false << QString();
+    QTest::newRow("a remark of spaces alone reads as typed")
+        << QStringList{QStringLiteral("   ")} << false << QStringLiteral("   ");
     QTest::newRow("line ends turned into CR LF, in the text too")
         << QStringList{QStringLiteral("\u5927\u95e8\n\u5165\u53e3"), QStringLiteral("Gate & car")}
         << true << QStringLiteral("\u5927\u95e8\n\u5165\u53e3");
@@ -684,17 +735,17 @@ void TestDeviceFileReads::savedFilesTakeTheScan()
     const Reading document = throughDocument();
     QVERIFY(document.read);
     QCOMPARE(document.records.first().info.remark, remark);
-    const QString differs = streamedBy(DeviceFileReader::Scan, document);
+    const QString differs = streamedBy(DeviceFileTokenizer::Scan, document);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void TestDeviceFileReads::shapesAroundTheSavedOneTakeTheirReader_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<DeviceFileReader>("reader");
+    QTest::addColumn<DeviceFileTokenizer>("reader");
     QTest::addColumn<XmlFileProblem>("problem");
-    const auto scan = DeviceFileReader::Scan;
-    const auto parser = DeviceFileReader::Parser;
+    const auto scan = DeviceFileTokenizer::Scan;
+    const auto parser = DeviceFileTokenizer::Stream;
     const auto read = XmlFileProblem::None;
     const auto damaged = XmlFileProblem::Damaged;
     const auto entry = [](const QByteArray &remark) {
@@ -741,7 +792,10 @@ void TestDeviceFileReads::shapesAroundTheSavedOneTakeTheirReader_data()
     QTest::newRow("a control character: parser, refused") << entry("a\x01"
                                                                    "b")
                                                           << parser << damaged;
-    QTest::newRow("a GBK character: parser, refused") << entry("\xfe\x50") << parser << damaged;
+    QTest::newRow("a GBK character, and one of four bytes: scan")
+        << entry("\xfe\x50\x81\x30\x81\x30") << scan << read;
+    QTest::newRow("a GBK lead byte without its trail: parser, refused")
+        << entry("\xfe") << parser << damaged;
     QTest::newRow("an end tag of another name: parser, refused")
         << handMade("<DeviceInfo><Remark>x</Count></DeviceInfo>\n") << parser << damaged;
     QTest::newRow("text after the root element: parser, refused")
@@ -751,7 +805,7 @@ void TestDeviceFileReads::shapesAroundTheSavedOneTakeTheirReader_data()
 void TestDeviceFileReads::shapesAroundTheSavedOneTakeTheirReader()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(DeviceFileReader, reader);
+    QFETCH(DeviceFileTokenizer, reader);
     QFETCH(XmlFileProblem, problem);
     QVERIFY(ProgramFolder::write(devicePath(), bytes));
 

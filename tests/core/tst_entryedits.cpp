@@ -6,7 +6,7 @@
 // file of any other shape is parsed whole, as it always was.
 #include "ProgramFolder.h"
 
-#include <DeviceFileStream.h>
+#include <DeviceFileReader.h>
 #include <TaskDeviceFile.h>
 
 #include <QtTest>
@@ -65,14 +65,11 @@ bool saveThreeDevices(const QString &task)
            file.setStand(2, QStringLiteral("Wall Bracket W2"), 1) && file.close();
 }
 
-// Reads the file at @p path the way an edit opens it.
-XmlNode readForEdit(const QString &path)
+// Which tokenizer reads the file at @p path.
+DeviceFileTokenizer tokenizerOf(const QString &path)
 {
-    QFile file(path);
-    XmlNode root;
-    if (file.open(QIODevice::ReadOnly))
-        root.read(file, scanDeviceEntries);
-    return root;
+    const std::shared_ptr<DeviceFileRead> read = readDeviceFile(ProgramFolder::readAll(path), {});
+    return read ? read->tokenizer : DeviceFileTokenizer::None;
 }
 
 } // namespace
@@ -84,13 +81,14 @@ class TestEntryEdits : public QObject
 private slots:
     void init();
     void cleanup();
-    void shapeDecidesWhetherTheFileIsReadByEntry_data();
-    void shapeDecidesWhetherTheFileIsReadByEntry();
+    void anEditOfAnyShapeChangesOnlyWhatItChanges_data();
+    void anEditOfAnyShapeChangesOnlyWhatItChanges();
     void editSavesWhatTheWholeDocumentWould_data();
     void editSavesWhatTheWholeDocumentWould();
     void entriesNotChangedKeepTheirBytes();
     void readsLeaveTheEntriesAsRead();
-    void rootHoldsItsEntriesAlone();
+    void entriesRemovedAndAddedKeepTheOthers();
+    void charactersUnderTheGb2312LabelKeepTheirMeaning();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -98,63 +96,71 @@ private:
 
 void TestEntryEdits::init()
 {
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
     m_folder = std::make_unique<ProgramFolder>();
 }
 
 void TestEntryEdits::cleanup()
 {
     m_folder.reset();
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
 }
 
-void TestEntryEdits::shapeDecidesWhetherTheFileIsReadByEntry_data()
+void TestEntryEdits::anEditOfAnyShapeChangesOnlyWhatItChanges_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("byEntry");
+    QTest::addColumn<bool>("scanned");
     QTest::addColumn<int>("entries");
 
     const QByteArray entry = "<DeviceInfo><Count>1</Count></DeviceInfo>";
     const auto file = [&](const QByteArray &body) {
         return kDeclaration + "\n<DeviceInfoList>\n" + body + "\n</DeviceInfoList>\n";
     };
-    QTest::newRow("the shape the program saves is read by entry")
+    QTest::newRow("the shape the program saves is scanned")
         << file(entry + "\n" + entry) << true << 2;
-    QTest::newRow("line ends and indents of any kind are read by entry")
+    QTest::newRow("line ends and indents of any kind are scanned")
         << file("\r\n\t" + entry + "\r\n  " + entry + "\r") << true << 2;
-    QTest::newRow("an empty list is read by entry") << kDeclaration + "\n<DeviceInfoList/>\n"
-                                                    << true << 0;
-    QTest::newRow("text under the list is parsed whole")
-        << file(entry + "stray" + entry) << false << 2;
-    QTest::newRow("a space written as a reference under the list is parsed whole")
-        << file(entry + "&#32;" + entry) << false << 2;
-    QTest::newRow("a comment is parsed whole")
-        << file(entry + "<!-- note -->" + entry) << false << 2;
-    QTest::newRow("a CDATA section is parsed whole")
-        << file("<DeviceInfo><Remark><![CDATA[a<b]]></Remark></DeviceInfo>") << false << 1;
-    QTest::newRow("an attribute is parsed whole")
+    QTest::newRow("text under the list is scanned") << file(entry + "stray" + entry) << true << 2;
+    QTest::newRow("a space written as a reference under the list is scanned")
+        << file(entry + "&#32;" + entry) << true << 2;
+    QTest::newRow("a comment is parsed") << file(entry + "<!-- note -->" + entry) << false << 2;
+    QTest::newRow("a CDATA section is parsed")
+        << file("<DeviceInfo><Remark><![CDATA[a<b]]></Remark><Count>1</Count></DeviceInfo>")
+        << false << 1;
+    QTest::newRow("an attribute is parsed")
         << file("<DeviceInfo id=\"1\"><Count>1</Count></DeviceInfo>") << false << 1;
-    QTest::newRow("another declaration is parsed whole")
+    QTest::newRow("another declaration is parsed")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceInfoList>" + entry +
                "</DeviceInfoList>"
         << false << 1;
+    QTest::newRow("no declaration, all on one line, is parsed")
+        << "<DeviceInfoList>" + entry + entry + "</DeviceInfoList>" << false << 2;
 }
 
-void TestEntryEdits::shapeDecidesWhetherTheFileIsReadByEntry()
+void TestEntryEdits::anEditOfAnyShapeChangesOnlyWhatItChanges()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, byEntry);
+    QFETCH(bool, scanned);
     QFETCH(int, entries);
 
-    const QString path = m_folder->file(QStringLiteral("Task/Shape.xml"));
+    const QString task = QStringLiteral("Shape");
+    const QString path = TaskDeviceFile::filePath(task);
     QVERIFY(ProgramFolder::write(path, content));
-    const XmlNode root = readForEdit(path);
-    QVERIFY(root.parsed());
-    QCOMPARE(root.isReadByEntry(), byEntry);
-    QCOMPARE(root.childCount(), entries);
-    QCOMPARE(root.bytesAsRead() != nullptr, byEntry);
-    if (byEntry)
-        QCOMPARE(*root.bytesAsRead(), content);
+    QCOMPARE(tokenizerOf(path), scanned ? DeviceFileTokenizer::Scan : DeviceFileTokenizer::Stream);
+    {
+        TaskDeviceFile file(task);
+        int count = 0;
+        QVERIFY(file.deviceCount(count));
+        QCOMPARE(count, entries);
+        QVERIFY(file.setCount(3, 0));
+        QVERIFY2(file.close(), qPrintable(file.lastError()));
+    }
+    // The first count, and nothing else.
+    QByteArray expected = content;
+    const qsizetype at = expected.indexOf("<Count>1</Count>");
+    QVERIFY(at > 0);
+    expected.replace(at, 16, "<Count>3</Count>");
+    QCOMPARE(bytesOf(task), expected);
 }
 
 void TestEntryEdits::editSavesWhatTheWholeDocumentWould_data()
@@ -203,10 +209,10 @@ void TestEntryEdits::editSavesWhatTheWholeDocumentWould()
     const QString whole = QStringLiteral("Whole");
     QVERIFY(saveThreeDevices(plain));
     QVERIFY(ProgramFolder::write(TaskDeviceFile::filePath(whole), bytesOf(plain) + kComment));
-    QVERIFY(readForEdit(TaskDeviceFile::filePath(plain)).isReadByEntry());
-    QVERIFY(!readForEdit(TaskDeviceFile::filePath(whole)).isReadByEntry());
+    QCOMPARE(tokenizerOf(TaskDeviceFile::filePath(plain)), DeviceFileTokenizer::Scan);
+    QCOMPARE(tokenizerOf(TaskDeviceFile::filePath(whole)), DeviceFileTokenizer::Stream);
     for (const QString &task : {plain, whole}) {
-        XmlDataFile::forgetKeptDocumentsAndRecords();
+        XmlDataFile::forgetKeptFiles();
         TaskDeviceFile file(task);
         QVERIFY(change(file));
         QVERIFY(file.close());
@@ -237,12 +243,13 @@ void TestEntryEdits::entriesNotChangedKeepTheirBytes()
         QVERIFY(file.setCount(5, 1));
         QVERIFY(file.close());
     }
-    // The changed entry as the program writes one; the others as they were.
-    QCOMPARE(bytesOf(task), kDeclaration + "\n<DeviceInfoList>\n" + first +
-                                "\n<DeviceInfo>\n<DeviceType>KD-08</DeviceType>\n"
-                                "<Count>5</Count>\n</DeviceInfo>\n" +
-                                third + "\n</DeviceInfoList>\n");
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    // The count changed; every other byte, line ends and indents too, as it
+    // was.
+    QCOMPARE(bytesOf(task), kDeclaration + "\r\n<DeviceInfoList>\r\n  " + first + "\r\n  " +
+                                "<DeviceInfo><DeviceType>KD-08</DeviceType><Count>5</Count>"
+                                "</DeviceInfo>" +
+                                "\r\n  " + third + "\r\n</DeviceInfoList>\r\n");
+    XmlDataFile::forgetKeptFiles();
     QVector<DeviceInfo> devices;
     TaskDeviceFile file(task);
     QVERIFY(file.devices(devices));
@@ -258,7 +265,7 @@ void TestEntryEdits::readsLeaveTheEntriesAsRead()
     const QString task = QStringLiteral("Read");
     QVERIFY(saveThreeDevices(task));
     const QByteArray saved = bytesOf(task);
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
     {
         TaskDeviceFile file(task);
         QVector<DeviceInfo> devices;
@@ -277,52 +284,72 @@ void TestEntryEdits::readsLeaveTheEntriesAsRead()
         QVERIFY(file.close());
     }
     QCOMPARE(bytesOf(task), saved);
-    // An entry read for a step that only reads is a copy of its own: a
-    // change made to it is not the document's.
-    XmlNode root = readForEdit(TaskDeviceFile::filePath(task));
-    QVERIFY(root.readChildAt(0).childByName(QStringLiteral("Count")).setText(QStringLiteral("9")));
-    QCOMPARE(root.readChildAt(0).childByName(QStringLiteral("Count")).text(), QStringLiteral("2"));
-    QVERIFY(root.bytesAsRead());
-    QVERIFY(root.save(TaskDeviceFile::filePath(task)));
-    QCOMPARE(bytesOf(task), saved);
 }
 
-void TestEntryEdits::rootHoldsItsEntriesAlone()
+void TestEntryEdits::entriesRemovedAndAddedKeepTheOthers()
 {
     const QString task = QStringLiteral("Root");
     QVERIFY(saveThreeDevices(task));
-    const QString path = TaskDeviceFile::filePath(task);
-    XmlNode root = readForEdit(path);
-    QVERIFY(root.isReadByEntry());
-    QVERIFY(root.tagIs(QStringLiteral("DeviceInfoList")));
-    // Neither text nor attributes under the root: the file would not be read
-    // entry by entry again.
-    QVERIFY(!root.setText(QStringLiteral("text")));
-    QVERIFY(!root.setAttribute(QStringLiteral("a"), QStringLiteral("1")));
-    QCOMPARE(root.text(), QString());
-
-    // Entries in order, found from the root as in a document parsed whole.
-    QCOMPARE(root.childByName(QStringLiteral("DeviceType")).text(), QStringLiteral("KC-B21"));
-    const XmlNode second = root.childAt(0).nextSiblingElement();
-    QCOMPARE(second.childByName(QStringLiteral("DeviceType")).text(), QStringLiteral("KD-08"));
-    QVERIFY(!root.bytesAsRead());
-    QVERIFY(root.removeChild(second));
-    QVERIFY(!root.removeChild(second));
-    XmlNode added = root.addChild(QStringLiteral("DeviceInfo"));
-    QVERIFY(added.addChild(QStringLiteral("DeviceType")).setText(QStringLiteral("KS-P230")));
-    root.removeChildByTag(QStringLiteral("DeviceInfo"));
-    QCOMPARE(root.childCount(), 2);
-    QVERIFY(root.save(path));
-    QVERIFY(root.bytesAsRead());
-    QCOMPARE(*root.bytesAsRead(), bytesOf(task));
+    const QByteArray saved = bytesOf(task);
+    {
+        TaskDeviceFile file(task);
+        QVERIFY(file.removeDevice(1));
+        QVERIFY(file.addDevice(device(QStringLiteral("KS-P230"), QString(), 1)));
+        QVERIFY(file.removeDevice(0));
+        QVERIFY(file.close());
+    }
+    // The third entry as it was, the new one as the program writes one.
+    const QByteArray third =
+        saved.mid(saved.lastIndexOf("<DeviceInfo>"),
+                  saved.lastIndexOf("</DeviceInfo>") + 13 - saved.lastIndexOf("<DeviceInfo>"));
+    QCOMPARE(bytesOf(task), kDeclaration + "\n<DeviceInfoList>\n" + third +
+                                "\n<DeviceInfo>\n<DeviceType>KS-P230</DeviceType>\n"
+                                "<Remark></Remark>\n<MainType>IPC</MainType>\n<Count>1</Count>\n"
+                                "<MainStream>2048</MainStream>\n<SubStream>512</SubStream>\n"
+                                "<RecordPlan>111111111111111111111111</RecordPlan>\n"
+                                "<EventFren>100</EventFren>\n</DeviceInfo>\n</DeviceInfoList>\n");
 
     QVector<DeviceRecord> records;
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
     QVERIFY(TaskDeviceFile::readRecords(task, DeviceParts(), records));
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.at(0).info.deviceType, QStringLiteral("KC-D21"));
     QCOMPARE(records.at(0).info.remark, QStringLiteral("\u5927\u95e8"));
     QCOMPARE(records.at(1).info.deviceType, QStringLiteral("KS-P230"));
+}
+
+void TestEntryEdits::charactersUnderTheGb2312LabelKeepTheirMeaning()
+{
+    // Written by a program that writes GBK under the label GB2312: 81 40 is
+    // U+4E02 and FE 50 U+2E81, which GB2312 lacks, in a remark and in a
+    // comment beside the entry.
+    const QByteArray head = kDeclaration + "\n<DeviceInfoList>\n<!-- \x81\x40 -->\n"
+                                           "<DeviceInfo><DeviceType>KC</DeviceType><Remark>";
+    const QByteArray middle = "</Remark><Count>";
+    const QByteArray tail = "</Count></DeviceInfo>\n</DeviceInfoList>\n";
+    const QString task = QStringLiteral("Gbk");
+    QVERIFY(ProgramFolder::write(TaskDeviceFile::filePath(task),
+                                 head + "\x81\x40\xfe\x50" + middle + "1" + tail));
+    QVector<DeviceRecord> records;
+    QVERIFY(TaskDeviceFile::readRecords(task, {}, records));
+    QCOMPARE(records.first().info.remark, QStringLiteral("\u4e02\u2e81"));
+    // An edit elsewhere leaves those bytes as they were.
+    {
+        TaskDeviceFile file(task);
+        QVERIFY(file.setCount(4, 0));
+        QVERIFY2(file.close(), qPrintable(file.lastError()));
+    }
+    QCOMPARE(bytesOf(task), head + "\x81\x40\xfe\x50" + middle + "4" + tail);
+    // Typed anew, what GB2312 lacks is written as references.
+    {
+        TaskDeviceFile file(task);
+        QVERIFY(file.setRemark(QStringLiteral("\u4e02 \u5927"), 0));
+        QVERIFY2(file.close(), qPrintable(file.lastError()));
+    }
+    QCOMPARE(bytesOf(task), head + "&#x4E02; \xb4\xf3" + middle + "4" + tail);
+    XmlDataFile::forgetKeptFiles();
+    QVERIFY(TaskDeviceFile::readRecords(task, {}, records));
+    QCOMPARE(records.first().info.remark, QStringLiteral("\u4e02 \u5927"));
 }
 
 QTEST_MAIN(TestEntryEdits)

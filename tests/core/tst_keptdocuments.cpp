@@ -1,25 +1,28 @@
-// What is kept of the task files between the steps that read them: the
-// parsed documents kept between the short-lived objects that open the files
-// in turn, so that the next edit of an unchanged file does not parse it
-// again, and the device entries kept between the steps that only read them.
-// However many tasks the planner goes through, what each keeps is estimated
-// to cost no more than its fixed budget, what was used longest ago making
-// room, and what is too large for the budget alone is not kept; the largest
-// task the limits allow fits.
+// What is kept of the task files between the steps that read them
+// (KeptFiles): each file's bytes and what was read from them, kept between
+// the short-lived objects that open the files in turn and the steps that
+// only read them, so that the next step on an unchanged file reads nothing
+// again. However many tasks the planner goes through, what is kept costs no
+// more than its fixed budget, what was used longest ago making room, and a
+// file too large to be kept alone is not kept; the cost is what is held, and
+// the largest task the limits allow fits many times over.
 #include "ProgramFolder.h"
 
-#include <DeviceFileStream.h>
+#include <DeviceFileReader.h>
+#include <KeptFiles.h>
 #include <Limits.h>
 #include <TaskDeviceFile.h>
 #include <TaskListFile.h>
 
+#include <QHash>
 #include <QtTest>
 
 #include <functional>
 
 namespace {
 
-constexpr qint64 kBudget = XmlDataFile::kKeptDocumentsBudget;
+constexpr qint64 kBudget = KeptFiles::kBudget;
+constexpr qint64 kMiB = 1024 * 1024;
 
 // Writes the device file of @p task, one entry whose remark fills it to
 // about @p size bytes.
@@ -65,9 +68,9 @@ bool readEntries(const QString &task)
     return TaskDeviceFile::readRecords(task, {}, records) && !records.isEmpty();
 }
 
-qint64 keptRecordsCost()
+qint64 keptCost()
 {
-    return KeptRecords::instance().cost();
+    return XmlDataFile::keptFilesCost();
 }
 
 // How a test has what is kept of a task's file kept, and sees what that costs.
@@ -81,37 +84,49 @@ struct Keeping
     std::function<qint64()> cost;
 };
 
-// Sizes in units of 1/8.5 of what the budget holds: A, B and C (1, 2 and 4
-// units) fit together; D (3 units) needs room. Made by the one used longest
-// ago, B, the rest is A, C and D, 8 units; made in the order they came, by A
-// and then B, it would be C and D, 7 units.
+// Five files, each within what one file may cost: A, B, C and D (5, 6, 7
+// and 7.5 MiB) fit the budget together; E (7.5 MiB) needs room. Made by the
+// one used longest ago, B, the rest is A, C, D and E, 27 MiB; made in the
+// order they came, by A, it would be B, C, D and E, 28 MiB. What each costs
+// is seen kept alone first.
 void usedLongestAgoMakesRoom(const Keeping &kept)
 {
-    const qint64 unit = qint64(double(kept.budget) / 8.5);
-    QVERIFY(writeTask(QStringLiteral("A"), 1));
+    // What a file costs per byte, as one of 1 MiB shows it.
+    QVERIFY(writeTask(QStringLiteral("A"), kMiB / 3));
     QVERIFY(kept.keep(QStringLiteral("A")));
-    // The estimate per byte of a file, as the first one kept shows it.
     const double perByte = double(kept.cost()) / double(sizeOf(QStringLiteral("A")));
     QVERIFY(perByte >= 1);
-    const auto bytesFor = [&](int units) { return qint64(double(units * unit) / perByte); };
-    const std::pair<QString, int> tasks[] = {
-        {QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("C"), 4}};
-    for (const auto &[name, units] : tasks) {
-        QVERIFY(writeTask(name, bytesFor(units)));
+    const auto bytesFor = [&](double mib) { return qint64(mib * double(kMiB) / perByte); };
+    const std::pair<QString, double> tasks[] = {{QStringLiteral("A"), 5},
+                                                {QStringLiteral("B"), 6},
+                                                {QStringLiteral("C"), 7},
+                                                {QStringLiteral("D"), 7.5},
+                                                {QStringLiteral("E"), 7.5}};
+    QHash<QString, qint64> costs;
+    for (const auto &[name, mib] : tasks) {
+        XmlDataFile::forgetKeptFiles();
+        QVERIFY(writeTask(name, bytesFor(mib)));
         QVERIFY(kept.keep(name));
+        costs.insert(name, kept.cost());
+        QVERIFY(costs.value(name) > 0 && costs.value(name) <= KeptFiles::kLargestFile);
     }
     const auto costOf = [&](std::initializer_list<const char *> names) {
-        double bytes = 0;
+        qint64 sum = 0;
         for (const char *name : names)
-            bytes += double(sizeOf(QLatin1String(name)));
-        return qint64(bytes * perByte);
+            sum += costs.value(QLatin1String(name));
+        return sum;
     };
-    QCOMPARE(kept.cost(), costOf({"A", "B", "C"}));
+    QVERIFY(costOf({"A", "B", "C", "D"}) <= kept.budget);
+    QVERIFY(costOf({"A", "B", "C", "D", "E"}) > kept.budget);
+    QVERIFY(costOf({"A", "C", "D", "E"}) <= kept.budget);
 
+    XmlDataFile::forgetKeptFiles();
+    for (const char *name : {"A", "B", "C", "D"})
+        QVERIFY(kept.keep(QLatin1String(name)));
+    QCOMPARE(kept.cost(), costOf({"A", "B", "C", "D"}));
     QVERIFY(kept.use(QStringLiteral("A")));
-    QVERIFY(writeTask(QStringLiteral("D"), bytesFor(3)));
-    QVERIFY(kept.keep(QStringLiteral("D")));
-    QCOMPARE(kept.cost(), costOf({"A", "C", "D"}));
+    QVERIFY(kept.keep(QStringLiteral("E")));
+    QCOMPARE(kept.cost(), costOf({"A", "C", "D", "E"}));
 }
 
 // Saves @p task as the largest task the limits allow, with every text at its
@@ -158,13 +173,13 @@ class TestKeptDocuments : public QObject
 private slots:
     void init();
     void cleanup();
+    void manyTasksInTurnStayWithinTheBudget_data();
     void manyTasksInTurnStayWithinTheBudget();
-    void documentUsedLongestAgoMakesRoom();
-    void documentOverTheBudgetIsNotKept();
+    void fileUsedLongestAgoMakesRoom_data();
+    void fileUsedLongestAgoMakesRoom();
+    void fileOverTheBudgetIsNotKept();
+    void costChargesWhatIsHeld();
     void largestTaskIsKeptWithTheTaskList();
-    void entriesOfManyTasksInTurnStayWithinTheirBudget();
-    void entriesReadLongestAgoMakeRoom();
-    void entriesOverTheBudgetAreNotKept();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -172,60 +187,106 @@ private:
 
 void TestKeptDocuments::init()
 {
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
     m_folder = std::make_unique<ProgramFolder>();
 }
 
 void TestKeptDocuments::cleanup()
 {
     m_folder.reset();
-    XmlDataFile::forgetKeptDocumentsAndRecords();
+    XmlDataFile::forgetKeptFiles();
+}
+
+void TestKeptDocuments::manyTasksInTurnStayWithinTheBudget_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("ten tasks edited in turn") << true;
+    QTest::newRow("ten tasks read in turn, as the device list reads them") << false;
 }
 
 void TestKeptDocuments::manyTasksInTurnStayWithinTheBudget()
 {
-    QCOMPARE(XmlDataFile::keptDocumentsCost(), 0);
-    // Each file's document is some 40 % of the budget: two fit, not three.
-    const qint64 size = kBudget * 2 / 5 / 18;
+    QFETCH(bool, edited);
+    const auto step = edited ? edit : readEntries;
+    QCOMPARE(keptCost(), 0);
+    // Each file some 20 % of the budget with what is read from it: a byte
+    // of the file, and two of its remark's text read.
+    const qint64 size = kBudget / 5 / 3;
     for (int task = 0; task < 10; ++task) {
         const QString name = QStringLiteral("Task %1").arg(task);
         QVERIFY(writeTask(name, size));
-        QVERIFY(edit(name));
-        const qint64 cost = XmlDataFile::keptDocumentsCost();
+        QVERIFY(step(name));
+        const qint64 cost = keptCost();
         QVERIFY2(cost > 0 && cost <= kBudget, qPrintable(QString::number(cost)));
     }
-    XmlDataFile::forgetKeptDocumentsAndRecords();
-    QCOMPARE(XmlDataFile::keptDocumentsCost(), 0);
+    XmlDataFile::forgetKeptFiles();
+    QCOMPARE(keptCost(), 0);
 }
 
-void TestKeptDocuments::documentUsedLongestAgoMakesRoom()
+void TestKeptDocuments::fileUsedLongestAgoMakesRoom_data()
 {
-    usedLongestAgoMakesRoom({kBudget, edit, look, XmlDataFile::keptDocumentsCost});
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("files edited") << true;
+    QTest::newRow("files read as the device list reads them") << false;
 }
 
-void TestKeptDocuments::documentOverTheBudgetIsNotKept()
+void TestKeptDocuments::fileUsedLongestAgoMakesRoom()
 {
-    QVERIFY(writeTask(QStringLiteral("Small"), 1000));
-    QVERIFY(edit(QStringLiteral("Small")));
-    const qint64 small = XmlDataFile::keptDocumentsCost();
-    QVERIFY(small > 0);
-    // A file whose document alone would be over the budget: the 5000-device
-    // task a planner makes by hand, some 4.5 MB.
-    QVERIFY(writeTask(QStringLiteral("Large"), 4500 * 1000));
-    QVERIFY(edit(QStringLiteral("Large")));
-    QVERIFY(look(QStringLiteral("Large")));
-    QCOMPARE(XmlDataFile::keptDocumentsCost(), small);
+    QFETCH(bool, edited);
+    if (edited)
+        usedLongestAgoMakesRoom({kBudget, edit, look, keptCost});
+    else
+        usedLongestAgoMakesRoom({kBudget, readEntries, readEntries, keptCost});
+}
+
+void TestKeptDocuments::fileOverTheBudgetIsNotKept()
+{
+    // A budget of 1 MiB, a quarter of which one file may cost: a file of
+    // 100 kB is kept, one of 400 kB or 2 MB is not, and keeping one drops
+    // what was kept of the same path.
+    KeptFiles kept(kMiB, kMiB / 4);
+    const QString small = m_folder->file(QStringLiteral("small.xml"));
+    const QString large = m_folder->file(QStringLiteral("large.xml"));
+    QVERIFY(ProgramFolder::write(small, QByteArray(100 * 1000, 'a')));
+    QVERIFY(ProgramFolder::write(large, QByteArray(2 * 1000 * 1000, 'b')));
+    kept.keep(small, {ProgramFolder::readAll(small), nullptr, stampOf(small)});
+    QVERIFY(kept.find(small).has_value());
+    const qint64 smallCost = kept.cost();
+    QVERIFY(smallCost >= 100 * 1000 && smallCost < 200 * 1000);
+    kept.keep(large, {ProgramFolder::readAll(large), nullptr, stampOf(large)});
+    QVERIFY(!kept.find(large).has_value());
+    QCOMPARE(kept.cost(), smallCost);
+    const QString quarter = m_folder->file(QStringLiteral("quarter.xml"));
+    QVERIFY(ProgramFolder::write(quarter, QByteArray(400 * 1000, 'c')));
+    kept.keep(quarter, {ProgramFolder::readAll(quarter), nullptr, stampOf(quarter)});
+    QVERIFY(!kept.find(quarter).has_value());
+    QCOMPARE(kept.cost(), smallCost);
+    // The small path takes the large file's bytes: nothing is kept for it
+    // any more.
+    kept.keep(small, {ProgramFolder::readAll(large), nullptr, stampOf(small)});
+    QVERIFY(!kept.find(small).has_value());
+    QCOMPARE(kept.cost(), 0);
+}
+
+void TestKeptDocuments::costChargesWhatIsHeld()
+{
+    // One entry whose remark of 300,000 letters makes up the file: what is
+    // held is the file's bytes (some 300 kB) and the remark read (600 kB of
+    // two-byte characters), 0.9 MB, charged within a factor of two.
+    QVERIFY(writeTask(QStringLiteral("Remark"), 300 * 1000));
+    QVERIFY(readEntries(QStringLiteral("Remark")));
+    const qint64 held = sizeOf(QStringLiteral("Remark")) + 2 * 300 * 1000;
+    const qint64 cost = keptCost();
+    QVERIFY2(cost >= held * 9 / 10 && cost <= 2 * held,
+             qPrintable(QStringLiteral("%1 charged for %2 held").arg(cost).arg(held)));
+    // An edit keeps the file as written, at the same cost.
+    QVERIFY(edit(QStringLiteral("Remark")));
+    QVERIFY2(keptCost() >= held * 9 / 10 && keptCost() <= 2 * held,
+             qPrintable(QString::number(keptCost())));
 }
 
 void TestKeptDocuments::largestTaskIsKeptWithTheTaskList()
 {
-    // The cost of a document per byte of its file, as a small one shows it.
-    QVERIFY(writeTask(QStringLiteral("Small"), 1000));
-    QVERIFY(edit(QStringLiteral("Small")));
-    const double perByte =
-        double(XmlDataFile::keptDocumentsCost()) / double(sizeOf(QStringLiteral("Small")));
-    XmlDataFile::forgetKeptDocumentsAndRecords();
-
     QVERIFY(saveLargestTask(QStringLiteral("Largest")));
     const qint64 largest = sizeOf(QStringLiteral("Largest"));
     qInfo("the largest task the limits allow: %lld bytes", largest);
@@ -237,56 +298,27 @@ void TestKeptDocuments::largestTaskIsKeptWithTheTaskList()
         QVERIFY(tasks.close());
     }
     const qint64 list = QFileInfo(TaskListFile::filePath()).size();
-    // The task opened, then the task list: both documents are kept.
+    XmlDataFile::forgetKeptFiles();
+    // The task opened, then the task list: both are kept, each at least at
+    // its bytes.
     QVERIFY(look(QStringLiteral("Largest")));
+    const qint64 task = keptCost();
+    QVERIFY(task >= largest);
     QVERIFY(TaskListFile().close());
-    QCOMPARE(XmlDataFile::keptDocumentsCost(), qint64(double(largest + list) * perByte));
+    QVERIFY(keptCost() >= task + list);
 
-    // The entries of two such tasks, one the planner goes back to, are kept
-    // side by side.
+    // Two such tasks, one the planner goes back to, with all their entries
+    // read, are kept side by side, and far more would fit.
     QVERIFY(QFile::copy(TaskDeviceFile::filePath(QStringLiteral("Largest")),
                         TaskDeviceFile::filePath(QStringLiteral("Copy"))));
-    XmlDataFile::forgetKeptDocumentsAndRecords();
-    QVERIFY(readEntries(QStringLiteral("Largest")));
-    const qint64 one = keptRecordsCost();
-    QVERIFY(one > 0);
-    QVERIFY(readEntries(QStringLiteral("Copy")));
-    QCOMPARE(keptRecordsCost(), 2 * one);
-}
-
-void TestKeptDocuments::entriesOfManyTasksInTurnStayWithinTheirBudget()
-{
-    QCOMPARE(keptRecordsCost(), 0);
-    // Each file's entries are some 40 % of the budget: two fit, not three.
-    const qint64 size = KeptRecords::kBudget * 2 / 5 / KeptRecords::kBytesPerFileByte;
-    for (int task = 0; task < 10; ++task) {
-        const QString name = QStringLiteral("Task %1").arg(task);
-        QVERIFY(writeTask(name, size));
-        QVERIFY(readEntries(name));
-        const qint64 cost = keptRecordsCost();
-        QVERIFY2(cost > 0 && cost <= KeptRecords::kBudget, qPrintable(QString::number(cost)));
-    }
-    XmlDataFile::forgetKeptDocumentsAndRecords();
-    QCOMPARE(keptRecordsCost(), 0);
-}
-
-void TestKeptDocuments::entriesReadLongestAgoMakeRoom()
-{
-    usedLongestAgoMakesRoom({KeptRecords::kBudget, readEntries, readEntries, keptRecordsCost});
-}
-
-void TestKeptDocuments::entriesOverTheBudgetAreNotKept()
-{
-    QVERIFY(writeTask(QStringLiteral("Small"), 1000));
-    QVERIFY(readEntries(QStringLiteral("Small")));
-    const qint64 small = keptRecordsCost();
-    QVERIFY(small > 0);
-    // The 5000-device task a planner makes by hand, some 4.5 MB: read, and
-    // read again, but never kept.
-    QVERIFY(writeTask(QStringLiteral("Large"), 4500 * 1000));
-    QVERIFY(readEntries(QStringLiteral("Large")));
-    QVERIFY(readEntries(QStringLiteral("Large")));
-    QCOMPARE(keptRecordsCost(), small);
+    XmlDataFile::forgetKeptFiles();
+    QVector<DeviceRecord> records;
+    QVERIFY(TaskDeviceFile::readRecords(QStringLiteral("Largest"), kAllDeviceParts, records));
+    const qint64 one = keptCost();
+    QVERIFY(one > largest);
+    QVERIFY(TaskDeviceFile::readRecords(QStringLiteral("Copy"), kAllDeviceParts, records));
+    QCOMPARE(keptCost(), 2 * one);
+    QVERIFY(4 * one <= kBudget);
 }
 
 QTEST_MAIN(TestKeptDocuments)

@@ -21,7 +21,6 @@
 #include <TaskDeviceFile.h>
 #include <TaskFolder.h>
 #include <TaskListFile.h>
-#include <XmlFile.h>
 #include <XmlNode.h>
 
 #include <QCryptographicHash>

@@ -9,6 +9,10 @@
 #include "FailingSaves.h"
 #include "ProgramFolder.h"
 
+#include <DeviceFileReader.h>
+
+#include <File.h>
+
 #include <QtTest>
 
 #include <fcntl.h>
@@ -36,16 +40,13 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What a fresh reading of the file on disk holds for device @p dev.
+// What a fresh reading of the file on disk holds for device @p dev, by the
+// program's reader, nothing kept.
 DeviceInfo storedDevice(int dev)
 {
-    XmlNode root;
-    root.load(TaskDeviceFile::filePath(kTask));
-    const XmlNode device = root.childAt(dev);
-    DeviceInfo info;
-    info.remark = device.childByName(QStringLiteral("Remark")).text();
-    info.count = device.childByName(QStringLiteral("Count")).text().toInt();
-    return info;
+    const std::shared_ptr<DeviceFileRead> read =
+        readDeviceFile(readBytes(TaskDeviceFile::filePath(kTask)), {});
+    return read && dev < read->records.size() ? read->records.at(dev).info : DeviceInfo();
 }
 
 bool setCount(int dev, int count)
@@ -93,6 +94,25 @@ bool changeOutside(Outside how)
     return true;
 }
 
+// Another program that writes the file once, at the moment a save has just
+// renamed its new file into place and not yet returned: the save's flush of
+// the folder stands in for that moment.
+struct WriteAfterRename
+{
+    Outside how = Outside::Replaced;
+    bool armed = false;
+    bool written = false;
+} g_writeAfterRename;
+
+int writeAfterRename(int folderFd)
+{
+    if (g_writeAfterRename.armed) {
+        g_writeAfterRename.armed = false;
+        g_writeAfterRename.written = changeOutside(g_writeAfterRename.how);
+    }
+    return ::fsync(folderFd);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outside)
@@ -109,6 +129,8 @@ private slots:
     void fileClosedLastDecides_data();
     void fileClosedLastDecides();
     void failedSaveLeavesTheFileAsOnDisk();
+    void writeRightAfterASaveIsNotTakenForIt_data();
+    void writeRightAfterASaveIsNotTakenForIt();
     void textOfSpacesReadsAsTheFileHoldsIt();
 
 private:
@@ -234,6 +256,37 @@ void TestOutsideChanges::failedSaveLeavesTheFileAsOnDisk()
     QCOMPARE(storedDevice(1).count, 4);
 }
 
+void TestOutsideChanges::writeRightAfterASaveIsNotTakenForIt_data()
+{
+    QTest::addColumn<Outside>("how");
+    QTest::newRow("a file replaced by another program right after the rename") << Outside::Replaced;
+    QTest::newRow("a file rewritten in place right after the rename") << Outside::InPlace;
+    QTest::newRow("a file rewritten in place right after the rename, its time kept")
+        << Outside::InPlaceTimeKept;
+}
+
+void TestOutsideChanges::writeRightAfterASaveIsNotTakenForIt()
+{
+    QFETCH(Outside, how);
+    QVERIFY(setCount(0, 3));
+    g_writeAfterRename = {how, true, false};
+    KavrinGUIToolkit::SetFolderSyncForTests(writeAfterRename);
+    const bool saved = setCount(0, 4);
+    KavrinGUIToolkit::SetFolderSyncForTests(nullptr);
+    QVERIFY(saved);
+    QVERIFY(g_writeAfterRename.written);
+    QCOMPARE(storedDevice(1).remark, QStringLiteral("south"));
+    QCOMPARE(storedDevice(0).count, 4);
+    // The next edit starts from the other program's file, not from the save.
+    QVERIFY(setCount(0, 5));
+    QCOMPARE(storedDevice(1).remark, QStringLiteral("south"));
+    QCOMPARE(storedDevice(0).count, 5);
+    TaskDeviceFile file(kTask);
+    DeviceInfo second;
+    QVERIFY(file.device(1, second));
+    QCOMPARE(second.remark, QStringLiteral("south"));
+}
+
 void TestOutsideChanges::textOfSpacesReadsAsTheFileHoldsIt()
 {
     {
@@ -241,13 +294,14 @@ void TestOutsideChanges::textOfSpacesReadsAsTheFileHoldsIt()
         QVERIFY(file.setRemark(QStringLiteral("   "), 1));
         QVERIFY(file.close());
     }
-    // A reading of the file drops a text of white space alone; the next
-    // object reads the remark as the file gives it, not as it was set.
-    QCOMPARE(storedDevice(1).remark, QString());
+    // A field that holds text alone reads that text, white space alone too:
+    // a fresh reading of the file and the next object read the remark as it
+    // was set.
+    QCOMPARE(storedDevice(1).remark, QStringLiteral("   "));
     TaskDeviceFile file(kTask);
     DeviceInfo second;
     QVERIFY(file.device(1, second));
-    QCOMPARE(second.remark, QString());
+    QCOMPARE(second.remark, QStringLiteral("   "));
 }
 
 QTEST_GUILESS_MAIN(TestOutsideChanges)

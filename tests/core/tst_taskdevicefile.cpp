@@ -1,5 +1,6 @@
 #include "TaskDeviceFile.h"
 #include "TaskName.h"
+#include "XmlNode.h"
 
 #include "ProgramFolder.h"
 

@@ -1,5 +1,6 @@
 #include "TaskDeviceFile.h"
 #include "TaskListFile.h"
+#include "XmlNode.h"
 
 #include "ProgramFolder.h"
 
@@ -201,6 +202,8 @@ private slots:
     void blocksStandInOrderOfFirstStore();
     void storingAgainRewritesInPlace();
     void handEditedBlockKeepsMissingChild();
+    void aStoredResultKeepsEveryField_data();
+    void aStoredResultKeepsEveryField();
     void clearResultsClearsAllFourFlags();
     void clearResultsWithoutBlocksChangesNothing();
     void gettersForUnknownName();
@@ -587,14 +590,58 @@ void TestTaskListFile::handEditedBlockKeepsMissingChild()
         b.total = QStringLiteral("new");
         list.setBandWidthResult(b);
     }
+    // A stored result keeps every field: the one the block lacked is added
+    // to it.
     const QByteArray bytes = ProgramFolder::readAll(folder.file(QStringLiteral("Task/Task.xml")));
-    QVERIFY(!bytes.contains("<Record>"));
+    QVERIFY(bytes.contains("<Record>lost</Record>"));
     TaskListFile list;
     BandWidthResult b;
     b.record = QStringLiteral("before");
     QVERIFY(list.bandWidthResult(QStringLiteral("T"), b));
-    QCOMPARE(b.record, QString());
+    QCOMPARE(b.record, QStringLiteral("lost"));
     QCOMPARE(b.total, QStringLiteral("new"));
+}
+
+void TestTaskListFile::aStoredResultKeepsEveryField_data()
+{
+    // A result block of an older or hand-edited list, lacking fields.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("block");
+    QTest::newRow("a storage result without its total capacity and most else")
+        << QStringLiteral("storage")
+        << QByteArray("<StorageResult><StorageEnable>0</StorageEnable><MainType>x</MainType>"
+                      "</StorageResult>");
+    QTest::newRow("a bandwidth result with its flag alone")
+        << QStringLiteral("bandwidth")
+        << QByteArray("<BandWidthResult><BandWidthEnable>0</BandWidthEnable></BandWidthResult>");
+    QTest::newRow("a stream-server result without its server")
+        << QStringLiteral("stream server")
+        << QByteArray("<StreamServerResult><StreamServerEnable>0</StreamServerEnable>"
+                      "<StreamServerNumber>1</StreamServerNumber></StreamServerResult>");
+    QTest::newRow("a client result without its number")
+        << QStringLiteral("client")
+        << QByteArray("<ClientResult><ClientEnable>0</ClientEnable><Client>c</Client>"
+                      "</ClientResult>");
+}
+
+void TestTaskListFile::aStoredResultKeepsEveryField()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, block);
+    ProgramFolder folder;
+    QVERIFY(ProgramFolder::write(folder.file(QStringLiteral("Task/Task.xml")),
+                                 kDeclaration + "<TaskInfoList>\n<Task><Name>T</Name>" + block +
+                                     "</Task>\n</TaskInfoList>\n"));
+    QStringList stored;
+    {
+        TaskListFile list;
+        stored = storeSample(list, kind, QStringLiteral("T"));
+        QVERIFY(!stored.isEmpty());
+        QVERIFY(list.close());
+    }
+    XmlDataFile::forgetKeptFiles();
+    TaskListFile list;
+    QCOMPARE(readResult(list, kind, QStringLiteral("T")), stored);
 }
 
 void TestTaskListFile::clearResultsClearsAllFourFlags()

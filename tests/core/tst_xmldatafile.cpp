@@ -265,9 +265,9 @@ void TestXmlDataFile::savesTheReaderWouldRefuseAreNamed_data()
     const QString text = QStringLiteral(
         "The change was not saved: the file {file} holds text, written by hand or by another "
         "program, that could not be written back as it reads. The file is as it was.");
-    QTest::newRow("a remark no form of which reads back beside the hand-made text after it")
+    QTest::newRow("a remark that would not read back as typed")
         << QStringLiteral("device file") << false << text;
-    QTest::newRow("a remark no form of which reads back, in Chinese")
+    QTest::newRow("a remark that would not read back as typed, in Chinese")
         << QStringLiteral("device file") << true
         << QStringLiteral("更改未保存：文件 {file} "
                           "含有手工或其他程序写入的文本，无法按其读取时的样子写回。文件保持原样。");
@@ -282,9 +282,8 @@ void TestXmlDataFile::savesTheReaderWouldRefuseAreNamed()
     const QString path = folder.file(relativePath(kind));
     reason.replace(QStringLiteral("{file}"), QDir::toNativeSeparators(path));
     // A task list 40 bytes short of 8 MB, laid out as a save lays it out,
-    // to which a task adds some 90; a remark held as a CDATA section before
-    // a text that holds "]]>", so that only one of the two could be a
-    // section.
+    // to which a task adds some 90; a remark typed into a device file whose
+    // save writes another character than the one typed.
     QByteArray before;
     if (kind == QLatin1String("task list")) {
         const QByteArray head =
@@ -294,7 +293,7 @@ void TestXmlDataFile::savesTheReaderWouldRefuseAreNamed()
         before = head + QByteArray(8 * 1024 * 1024 - 40 - head.size() - tail.size(), 'x') + tail;
     } else {
         before = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<DeviceInfoList><DeviceInfo>"
-                 "<Remark><![CDATA[x]]>a]]&gt;b</Remark></DeviceInfo></DeviceInfoList>\n";
+                 "<Remark>x</Remark></DeviceInfo></DeviceInfoList>\n";
     }
     QVERIFY(ProgramFolder::write(path, before));
 
@@ -312,7 +311,10 @@ void TestXmlDataFile::savesTheReaderWouldRefuseAreNamed()
             QVERIFY(devices->setRemark(QStringLiteral("\u20ac"), 0));
         else
             QVERIFY(change(*file));
+        KavrinGUIToolkit::SetSaveBytesChangeForTests(
+            [](QByteArray &bytes) { bytes.replace("&#x20AC;", "&#x20AD;"); });
         closed = file->close();
+        KavrinGUIToolkit::SetSaveBytesChangeForTests(nullptr);
         error = file->lastError();
     }
     QCoreApplication::removeTranslator(&translator);

@@ -166,9 +166,10 @@ void TestXmlNode::typedTextReadsBackAsTypedBesideHandMadeFields_data()
     QTest::newRow("an instruction before a field's text adds no line break to it")
         << QByteArray("<A><?v?>110</A><B>old</B>") << QStringLiteral("new")
         << QStringLiteral("110");
+    // Read as GBK, as the label is: the cell holds U+E000.
     QTest::newRow("a CDATA section of an empty GB2312 cell is left as it reads")
         << QByteArray("<A><![CDATA[\xaa\xa1]]></A><B/>") << QStringLiteral("new")
-        << QStringLiteral("\uE0A4");
+        << QStringLiteral("\uE000");
     QTest::newRow("a field held as CDATA takes characters GB2312 lacks")
         << QByteArray("<A>1</A><B><![CDATA[old]]></B>")
         << QStringLiteral("Caf\u00e9 \u20ac \U0001F600") << QStringLiteral("1");

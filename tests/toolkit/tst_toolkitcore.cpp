@@ -4,7 +4,7 @@
 #include <TextConvert.h>
 #include <UiSingleton.h>
 #include <XmlRead.h>
-#include <XmlSave.h>
+#include <XmlSplice.h>
 
 #include <QDir>
 #include <QDomDocument>
@@ -444,9 +444,10 @@ void TestToolkitCore::handMadeNodesReadBackAsTheyStand_data()
         << QByteArray("<p:x a:b=\"1\"/><V/>") << typeInV << QByteArray("<p:x a:b=\"1\"/>");
     QTest::newRow("a comment keeps bytes of a cell GB2312 leaves empty, as the file held them")
         << QByteArray("<!--\xaa\xa1--><V/>") << typeInV << QByteArray("<!--\xaa\xa1-->");
+    // Read as GBK, as the label is: the cell holds U+E000.
     QTest::newRow("a CDATA section of a cell GB2312 leaves empty becomes text with a reference")
         << QByteArray("<U><![CDATA[\xaa\xa1]]></U><V/>") << typeInV
-        << QByteArray("<U>&#xE0A4;</U>");
+        << QByteArray("<U>&#xE000;</U>");
     QTest::newRow("elements that hold no text stand on lines of their own")
         << QByteArray("<U><W>1</W><!--c--><W/></U><V/>") << typeInV
         << QByteArray("<R>\n<U>\n<W>1</W>\n<!--c-->\n<W/>\n</U>\n<V>typed</V>\n</R>\n");
@@ -460,7 +461,8 @@ void TestToolkitCore::handMadeNodesReadBackAsTheyStand()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.xml"));
     QDomDocument doc;
-    QVERIFY(doc.setContent("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<R>" + nodes + "</R>\n"));
+    QVERIFY(
+        ParseXmlBytes("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<R>" + nodes + "</R>\n", &doc));
     change(doc);
 
     QString error;
@@ -524,20 +526,21 @@ void TestToolkitCore::documentIsSavedOnlyWhenItReadsBack_data()
                    .appendChild(doc.createCDATASection(QStringLiteral("a]]>b")));
            })
         << true;
-    QTest::newRow("a CDATA section GB2312 cannot hold beside a text holding ]]> is refused")
+    // The label GB2312 is read as GBK, which holds the euro sign: the
+    // section keeps it as its GBK bytes, beside the text that needs to be
+    // text, and both read back.
+    QTest::newRow("a CDATA section GB2312 lacks beside a text holding ]]> is saved in GBK")
         << Reshape([&](QDomDocument &doc) {
                QDomElement e = child(doc, QStringLiteral("Remark"));
                e.appendChild(doc.createCDATASection(QStringLiteral("\u20ac")));
                e.appendChild(doc.createTextNode(QStringLiteral("a]]>b")));
            })
-        << false;
-    // A comment the program read from a file can hold only what the file's
-    // encoding gave; one GB2312 lacks was made in memory and has no form.
-    QTest::newRow("a comment holding a character GB2312 lacks is refused")
+        << true;
+    QTest::newRow("a comment holding a character GB2312 lacks is saved in GBK")
         << Reshape([&](QDomDocument &doc) {
                doc.documentElement().appendChild(doc.createComment(QStringLiteral("\u20ac")));
            })
-        << false;
+        << true;
     QTest::newRow("a comment holding -- is refused") << Reshape([&](QDomDocument &doc) {
         doc.documentElement().appendChild(doc.createComment(QStringLiteral("a--b")));
     }) << false;
@@ -581,7 +584,7 @@ void TestToolkitCore::documentIsSavedOnlyWhenItReadsBack()
         reader.readNext();
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
     QDomDocument back;
-    QVERIFY(back.setContent(bytes));
+    QVERIFY(ParseXmlBytes(bytes, &back));
     QCOMPARE(back.documentElement().firstChildElement().text(),
              doc.documentElement().firstChildElement().text());
     QCOMPARE(back.documentElement().firstChildElement().attribute(QStringLiteral("note")),

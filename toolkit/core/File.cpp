@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 
 #include <atomic>
@@ -198,8 +199,10 @@ void SetBeforeRenameForTests(BeforeRename stop)
 }
 
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error,
-                   SaveFailure *failure)
+                   SaveFailure *failure, SavedFile *saved)
 {
+    if (saved)
+        *saved = SavedFile();
     auto fail = [&](const QString &why, SaveFailure kind) {
         if (error)
             *error = why;
@@ -298,6 +301,15 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error,
             return discard(errno, SaveFailure::None, QString());
         if (file.fd >= 0)
             ::close(file.fd);
+        // Inode and modification time survive the rename.
+        if (saved)
+            *saved = {true,
+                      quint64(written.st_dev),
+                      quint64(written.st_ino),
+                      qint64(written.st_size),
+                      qint64(written.st_mtim.tv_sec),
+                      qint64(written.st_mtim.tv_nsec),
+                      qHash(bytes)};
         syncFolder(folder);
         return true;
     }

@@ -58,6 +58,22 @@ KAVRIN_CORE_EXPORT FileState OpenRegularFile(QFile &file, const QString &path);
 KAVRIN_CORE_EXPORT XmlFileProblem OpenDataFile(QFile &file, const QString &path,
                                                QString *reason = nullptr);
 
+/// The file a save wrote, as it stood when its bytes were written: what it
+/// is on disk from the rename on, until someone else changes it. Taken from
+/// the written descriptor, not from the path after the rename, where another
+/// program may already have written.
+struct SavedFile
+{
+    bool valid = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+    /// qHash() of the bytes written.
+    size_t digest = 0;
+};
+
 /// The start of the name of a temporary file that SaveWholeFile() writes
 /// beside its target.
 KAVRIN_CORE_EXPORT QLatin1String SaveTemporaryPrefix();
@@ -89,8 +105,11 @@ KAVRIN_CORE_EXPORT bool IsSaveTemporaryName(const QString &fileName);
 /// IsOwnFile() shows to be the program's, which the start-up removes. The
 /// test switch VARNEL_TEST_NO_TMPFILE=1 (see OpenOwnFile()) makes every save
 /// of the process name its file at once on any file system.
+///
+/// @p saved, when given, gets the file as it was written (see SavedFile).
 KAVRIN_CORE_EXPORT bool SaveWholeFile(const QString &path, const QByteArray &bytes,
-                                      QString *error = nullptr, SaveFailure *failure = nullptr);
+                                      QString *error = nullptr, SaveFailure *failure = nullptr,
+                                      SavedFile *saved = nullptr);
 
 /// How SaveWholeFile() flushes a folder to the disk after its rename: the
 /// system's fsync() unless a test put another in its place.

@@ -2,7 +2,7 @@
 
 #include "File.h"
 #include "XmlRead.h"
-#include "XmlSave.h"
+#include "XmlSplice.h"
 
 #include <QFile>
 

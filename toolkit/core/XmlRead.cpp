@@ -1,5 +1,7 @@
 #include "XmlRead.h"
 
+#include "XmlTextCodec.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QIODevice>
@@ -176,7 +178,23 @@ bool ParseXmlBytes(const QByteArray &bytes, QDomDocument *document, QString *mes
     QString error;
     int errorLine = 0;
     int errorColumn = 0;
-    if (!parsed.setContent(bytes, &error, &errorLine, &errorColumn)) {
+    // Decoded as every reader of the program's files decodes them, the
+    // Chinese labels as GB18030 among them (XmlTextCodec).
+    const XmlTextCodec codec = XmlTextCodec::ofDocument(bytes);
+    QString text;
+    if (!codec.isValid() || !codec.decode(QByteArrayView(bytes).sliced(codec.bomSize()), &text)) {
+        if (message)
+            *message = codec.isValid()
+                           ? QStringLiteral("bytes that are not %1").arg(codec.label())
+                           : QStringLiteral("an encoding this platform does not know: %1")
+                                 .arg(codec.label());
+        if (line)
+            *line = 0;
+        if (column)
+            *column = 0;
+        return false;
+    }
+    if (!parsed.setContent(text, &error, &errorLine, &errorColumn)) {
         if (message)
             *message = error;
         if (line)

@@ -85,7 +85,8 @@ KAVRIN_CORE_EXPORT bool ReadXmlDocument(QIODevice &device, QDomDocument *documen
                                         QString *message = nullptr, int *line = nullptr,
                                         int *column = nullptr);
 /// Parses @p bytes, as ReadXmlBytes() gave them (or a part of them that is a
-/// document of its own), into @p document, as ReadXmlDocument() parses.
+/// document of its own), into @p document, as ReadXmlDocument() parses:
+/// decoded as XmlTextCodec::ofDocument() says, then parsed.
 /// False when they are not well-formed XML; @p message, @p line and
 /// @p column then say why and where, and @p document is left as it was.
 KAVRIN_CORE_EXPORT bool ParseXmlBytes(const QByteArray &bytes, QDomDocument *document,
