@@ -6,7 +6,7 @@
 #include <DeviceParamWidget.h>
 #include <ParamModel.h>
 
-#include "../core/CatalogueFixture.h"
+#include "CatalogueFixture.h"
 #include "PickingSupport.h"
 
 #include <QPushButton>

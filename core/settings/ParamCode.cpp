@@ -2,6 +2,9 @@
 
 #include <TargetPath.h>
 
+using KavrinGUIToolkit::FileStamp;
+using KavrinGUIToolkit::stampOf;
+
 namespace kiv {
 
 namespace {

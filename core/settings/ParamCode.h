@@ -79,7 +79,7 @@ private:
     QString m_path;
     // The file as it stood just before it was last read: the table read is
     // at least as new, so a change since shows as another stamp.
-    FileStamp m_stamp;
+    KavrinGUIToolkit::FileStamp m_stamp;
     XmlFileProblem m_problem = XmlFileProblem::None;
     int m_reads = 0;
 };

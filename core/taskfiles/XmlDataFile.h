@@ -91,7 +91,8 @@ protected:
     /// limits), with the stamp of what was read in @p stamp. None when read;
     /// otherwise why not, said on the debug output. Never creates or writes
     /// it.
-    static XmlFileProblem readFileBytes(const QString &path, QByteArray *bytes, FileStamp *stamp);
+    static XmlFileProblem readFileBytes(const QString &path, QByteArray *bytes,
+                                        KavrinGUIToolkit::FileStamp *stamp);
 
     /// What the subclass's reader takes from @p bytes, the file's bytes as
     /// read from disk; null when they are not of its kind.

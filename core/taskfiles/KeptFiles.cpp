@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+using KavrinGUIToolkit::stampOf;
+
 namespace {
 
 void assertGuiThread()

@@ -1,11 +1,13 @@
 #include "FileStamp.h"
 
-#include <File.h>
+#include "File.h"
 
 #include <QFile>
 #include <QHash>
 
 #include <sys/stat.h>
+
+namespace KavrinGUIToolkit {
 
 namespace {
 
@@ -50,7 +52,7 @@ FileStamp FileStampTaker::finish(const QByteArray &bytes) const
     return stamp;
 }
 
-FileStamp stampOfSaved(const KavrinGUIToolkit::SavedFile &saved)
+FileStamp stampOfSaved(const SavedFile &saved)
 {
     FileStamp stamp;
     if (!saved.valid)
@@ -76,3 +78,5 @@ FileStamp stampOf(const QString &path)
         return FileStamp();
     return taker.finish(file.readAll());
 }
+
+} // namespace KavrinGUIToolkit

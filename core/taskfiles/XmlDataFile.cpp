@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+using KavrinGUIToolkit::FileStamp;
+using KavrinGUIToolkit::FileStampTaker;
+using KavrinGUIToolkit::stampOfSaved;
+
 using KavrinGUIToolkit::FileState;
 using KavrinGUIToolkit::SaveFailure;
 

@@ -1,11 +1,15 @@
 #pragma once
 
+// The stamp that tells one state of a file on disk from another.
+
+#include "KavrinGUIToolkitCoreExport.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace KavrinGUIToolkit {
+
 struct SavedFile;
-}
 
 /// What tells one state of a file on disk from another: its identity, size
 /// and modification time, and a digest of its bytes, since two writes within
@@ -35,17 +39,17 @@ struct FileStamp
 /// The stamp of the regular file at @p path as it stands now, read whole for
 /// its digest; invalid when it is no regular file, cannot be read, or changed
 /// while it was read.
-FileStamp stampOf(const QString &path);
+KAVRIN_CORE_EXPORT FileStamp stampOf(const QString &path);
 
 /// The stamp of the file a save wrote (KavrinGUIToolkit::SaveWholeFile()), as
 /// it stood once written: invalid when the save reported none.
-FileStamp stampOfSaved(const KavrinGUIToolkit::SavedFile &saved);
+KAVRIN_CORE_EXPORT FileStamp stampOfSaved(const SavedFile &saved);
 
 /// Takes the stamp of a file whose bytes are read anyway, without reading
 /// them twice: start() looks at the file before the bytes are read, finish()
 /// after, with the bytes. Invalid when the file is no regular file or changed
 /// in between.
-class FileStampTaker
+class KAVRIN_CORE_EXPORT FileStampTaker
 {
 public:
     explicit FileStampTaker(const QString &path);
@@ -58,3 +62,5 @@ private:
     QByteArray m_path;
     FileStamp m_before;
 };
+
+} // namespace KavrinGUIToolkit

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+using KavrinGUIToolkit::FileStamp;
+
 using namespace devicefile;
 using KavrinGUIToolkit::XmlOutline;
 using KavrinGUIToolkit::XmlOutlineEdit;

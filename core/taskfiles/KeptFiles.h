@@ -27,7 +27,7 @@ struct KeptFile
     QByteArray bytes;
     std::shared_ptr<const KeptReading> reading;
     /// The file on disk the bytes are.
-    FileStamp stamp;
+    KavrinGUIToolkit::FileStamp stamp;
 };
 
 /// The task files as last read or written, kept between the short-lived

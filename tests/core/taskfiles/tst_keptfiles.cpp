@@ -19,6 +19,8 @@
 
 #include <functional>
 
+using KavrinGUIToolkit::stampOf;
+
 namespace {
 
 constexpr qint64 kBudget = KeptFiles::kBudget;
@@ -166,7 +168,7 @@ bool saveLargestTask(const QString &task)
 
 } // namespace
 
-class TestKeptDocuments : public QObject
+class TestKeptFiles : public QObject
 {
     Q_OBJECT
 
@@ -185,26 +187,26 @@ private:
     std::unique_ptr<ProgramFolder> m_folder;
 };
 
-void TestKeptDocuments::init()
+void TestKeptFiles::init()
 {
     XmlDataFile::forgetKeptFiles();
     m_folder = std::make_unique<ProgramFolder>();
 }
 
-void TestKeptDocuments::cleanup()
+void TestKeptFiles::cleanup()
 {
     m_folder.reset();
     XmlDataFile::forgetKeptFiles();
 }
 
-void TestKeptDocuments::manyTasksInTurnStayWithinTheBudget_data()
+void TestKeptFiles::manyTasksInTurnStayWithinTheBudget_data()
 {
     QTest::addColumn<bool>("edited");
     QTest::newRow("ten tasks edited in turn") << true;
     QTest::newRow("ten tasks read in turn, as the device list reads them") << false;
 }
 
-void TestKeptDocuments::manyTasksInTurnStayWithinTheBudget()
+void TestKeptFiles::manyTasksInTurnStayWithinTheBudget()
 {
     QFETCH(bool, edited);
     const auto step = edited ? edit : readEntries;
@@ -223,14 +225,14 @@ void TestKeptDocuments::manyTasksInTurnStayWithinTheBudget()
     QCOMPARE(keptCost(), 0);
 }
 
-void TestKeptDocuments::fileUsedLongestAgoMakesRoom_data()
+void TestKeptFiles::fileUsedLongestAgoMakesRoom_data()
 {
     QTest::addColumn<bool>("edited");
     QTest::newRow("files edited") << true;
     QTest::newRow("files read as the device list reads them") << false;
 }
 
-void TestKeptDocuments::fileUsedLongestAgoMakesRoom()
+void TestKeptFiles::fileUsedLongestAgoMakesRoom()
 {
     QFETCH(bool, edited);
     if (edited)
@@ -239,7 +241,7 @@ void TestKeptDocuments::fileUsedLongestAgoMakesRoom()
         usedLongestAgoMakesRoom({kBudget, readEntries, readEntries, keptCost});
 }
 
-void TestKeptDocuments::fileOverTheBudgetIsNotKept()
+void TestKeptFiles::fileOverTheBudgetIsNotKept()
 {
     // A budget of 1 MiB, a quarter of which one file may cost: a file of
     // 100 kB is kept, one of 400 kB or 2 MB is not, and keeping one drops
@@ -268,7 +270,7 @@ void TestKeptDocuments::fileOverTheBudgetIsNotKept()
     QCOMPARE(kept.cost(), 0);
 }
 
-void TestKeptDocuments::costChargesWhatIsHeld()
+void TestKeptFiles::costChargesWhatIsHeld()
 {
     // One entry whose remark of 300,000 letters makes up the file: what is
     // held is the file's bytes (some 300 kB) and the remark read (600 kB of
@@ -285,7 +287,7 @@ void TestKeptDocuments::costChargesWhatIsHeld()
              qPrintable(QString::number(keptCost())));
 }
 
-void TestKeptDocuments::largestTaskIsKeptWithTheTaskList()
+void TestKeptFiles::largestTaskIsKeptWithTheTaskList()
 {
     QVERIFY(saveLargestTask(QStringLiteral("Largest")));
     const qint64 largest = sizeOf(QStringLiteral("Largest"));
@@ -321,5 +323,5 @@ void TestKeptDocuments::largestTaskIsKeptWithTheTaskList()
     QVERIFY(4 * one <= kBudget);
 }
 
-QTEST_MAIN(TestKeptDocuments)
-#include "tst_keptdocuments.moc"
+QTEST_MAIN(TestKeptFiles)
+#include "tst_keptfiles.moc"
