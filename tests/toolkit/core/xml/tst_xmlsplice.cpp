@@ -1,45 +1,23 @@
-#include <File.h>
-#include <GenericDS.h>
-#include <TargetPath.h>
-#include <TextConvert.h>
-#include <UiSingleton.h>
+// The one writer of the XML files: a document goes out in the encoding it
+// declares (GB2312 bytes kept inside GB2312, what XML forbids as a
+// replacement), hand-made nodes read back as they stand, and a save is made
+// only when its bytes read back, the old file kept whole otherwise.
 #include <XmlRead.h>
 #include <XmlSplice.h>
 
-#include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QXmlStreamReader>
 #include <QtTest>
 
-#include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace KavrinGUIToolkit;
 
 namespace {
-
-std::atomic<int> g_constructed{0};
-
-class SlowToBuild : public CUiSingleton<SlowToBuild>
-{
-public:
-    SlowToBuild()
-    {
-        ++g_constructed;
-        // Widen the window in which a second thread could slip through.
-        QThread::msleep(20);
-    }
-};
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -70,30 +48,6 @@ QString textReadBack(const QByteArray &bytes)
 
 // Changes a document <R>x</R> declared GB2312 into one of another shape.
 using Reshape = std::function<void(QDomDocument &)>;
-
-// What the folder syncs of the saves saw: the folder each was given, and
-// what the saved file held at that moment. Each fails when told to.
-struct FolderSyncs
-{
-    QString target;
-    bool fail = false;
-    QStringList folders;
-    QList<QByteArray> targetBytes;
-} g_folderSyncs;
-
-int watchedFolderSync(int folderFd)
-{
-    g_folderSyncs.folders
-        << QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(folderFd)).symLinkTarget();
-    QFile target(g_folderSyncs.target);
-    g_folderSyncs.targetBytes << (target.open(QIODevice::ReadOnly) ? target.readAll()
-                                                                   : QByteArray("(none)"));
-    if (g_folderSyncs.fail) {
-        errno = EIO;
-        return -1;
-    }
-    return ::fsync(folderFd);
-}
 
 // Every node below the root of @p doc, one line each, in document order. A
 // text and a CDATA section are alike: every reader takes either as the
@@ -144,17 +98,11 @@ QDomNode firstIn(const QDomDocument &doc, const QString &tag)
 
 Q_DECLARE_METATYPE(Reshape)
 
-class TestToolkitCore : public QObject
+class TestXmlSplice : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void targetPathEndsInSeparator_data();
-    void targetPathEndsInSeparator();
-    void singletonRacedFromEightThreadsConstructsOnce();
-    void genericTreeReadsSettings();
-    void genericTreeRefusesBrokenFile();
-    void genericTreeSetValueAndSave();
     void declaredEncodingIsHonoured();
     void unknownEncodingFallsBackToUtf8();
     void gb2312BytesStayInsideGb2312_data();
@@ -168,112 +116,9 @@ private slots:
     void documentIsSavedOnlyWhenItReadsBack();
     void saveThatRunsOutOfRoomFailsAndKeepsTheOldFile_data();
     void saveThatRunsOutOfRoomFailsAndKeepsTheOldFile();
-    void aSaveKeepsWhatTheOldFileWas_data();
-    void aSaveKeepsWhatTheOldFileWas();
-    void aSaveNeverReplacesWhatIsNoRegularFile_data();
-    void aSaveNeverReplacesWhatIsNoRegularFile();
-    void aSaveSyncsTheFolderOfItsRename_data();
-    void aSaveSyncsTheFolderOfItsRename();
-    void aSaveNamesItsTemporaryFileByItsInode();
-    void readAllJoinsFilesInOrder();
-    void convertToUnicode();
 };
 
-void TestToolkitCore::targetPathEndsInSeparator_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("folder without separator")
-        << QStringLiteral("/tmp/prog") << QStringLiteral("/tmp/prog/");
-    QTest::newRow("folder with separator")
-        << QStringLiteral("/tmp/prog/") << QStringLiteral("/tmp/prog/");
-}
-
-void TestToolkitCore::targetPathEndsInSeparator()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, expected);
-    SetTargetPath(folder);
-    QCOMPARE(GetTargetPath(), expected);
-    QCOMPARE(GetTargetPathFile(QStringLiteral("Setup.xml")),
-             expected + QStringLiteral("Setup.xml"));
-    SetTargetPath(QString());
-    QCOMPARE(GetTargetPath(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-}
-
-void TestToolkitCore::singletonRacedFromEightThreadsConstructsOnce()
-{
-    std::atomic<bool> go{false};
-    std::atomic<SlowToBuild *> seen[8];
-    QList<QThread *> threads;
-    for (int i = 0; i < 8; ++i) {
-        seen[i] = nullptr;
-        threads << QThread::create([&go, &seen, i] {
-            while (!go.load())
-                QThread::yieldCurrentThread();
-            seen[i] = SlowToBuild::GetInstance();
-        });
-        threads.last()->start();
-    }
-    go = true;
-    for (QThread *t : threads) {
-        QVERIFY(t->wait(10000));
-        delete t;
-    }
-    QCOMPARE(g_constructed.load(), 1);
-    for (int i = 0; i < 8; ++i)
-        QCOMPARE(seen[i].load(), SlowToBuild::GetInstance());
-}
-
-void TestToolkitCore::genericTreeReadsSettings()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Setup.xml"));
-    QVERIFY(writeFile(path, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Configs>\n"
-                            "<Translator><Value>1</Value></Translator>\n<!-- c -->\n"
-                            "<Skin><Value>BlackRedSkin</Value></Skin>\n<Empty/>\n</Configs>\n"));
-    CGenericDS root;
-    QVERIFY(root.LoadXML(path));
-    QCOMPARE(root.GetName(), QStringLiteral("Configs"));
-    QCOMPARE(root.GetChildrenCount(), 3);
-    QCOMPARE(root.GetChild(1).GetName(), QStringLiteral("Skin"));
-    QCOMPARE(root.GetChild(1).GetChildByName(QStringLiteral("Value")).GetValue(),
-             QStringLiteral("BlackRedSkin"));
-    QCOMPARE(root.GetChild(2).GetChildByName(QStringLiteral("Value")).GetValue(), QString());
-    QVERIFY(root.GetChild(3).IsNull());
-    QVERIFY(root.GetChild(-1).IsNull());
-    QVERIFY(root.GetChildByName(QStringLiteral("Nope")).IsNull());
-}
-
-void TestToolkitCore::genericTreeRefusesBrokenFile()
-{
-    QTemporaryDir dir;
-    CGenericDS root;
-    QVERIFY(!root.LoadXML(dir.filePath(QStringLiteral("missing.xml"))));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("bad.xml")), "<Configs><Skin>"));
-    QVERIFY(!root.LoadXML(dir.filePath(QStringLiteral("bad.xml"))));
-    QVERIFY(root.IsNull());
-}
-
-void TestToolkitCore::genericTreeSetValueAndSave()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Setup.xml"));
-    QVERIFY(writeFile(path, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
-                            "<Configs><Skin><Value>Old</Value></Skin></Configs>\n"));
-    CGenericDS root;
-    QVERIFY(root.LoadXML(path));
-    CGenericDS value = root.GetChild(0).GetChildByName(QStringLiteral("Value"));
-    QVERIFY(value.SetValue(QStringLiteral("新皮肤")));
-    QVERIFY(root.SaveXML(path));
-    CGenericDS back;
-    QVERIFY(back.LoadXML(path));
-    QCOMPARE(back.GetChild(0).GetChildByName(QStringLiteral("Value")).GetValue(),
-             QStringLiteral("新皮肤"));
-    QVERIFY(!CGenericDS().SetValue(QStringLiteral("x")));
-}
-
-void TestToolkitCore::declaredEncodingIsHonoured()
+void TestXmlSplice::declaredEncodingIsHonoured()
 {
     QDomDocument doc;
     QVERIFY(doc.setContent(QByteArray("<?xml version='1.0' encoding='GB2312'?><R/>")));
@@ -287,7 +132,7 @@ void TestToolkitCore::declaredEncodingIsHonoured()
     QCOMPARE(DeclaredEncoding(noDecl), QStringLiteral("UTF-8"));
 }
 
-void TestToolkitCore::unknownEncodingFallsBackToUtf8()
+void TestXmlSplice::unknownEncodingFallsBackToUtf8()
 {
     QDomDocument built;
     built.appendChild(built.createProcessingInstruction(
@@ -302,7 +147,7 @@ void TestToolkitCore::unknownEncodingFallsBackToUtf8()
     QCOMPARE(back.documentElement().text(), QStringLiteral("é中"));
 }
 
-void TestToolkitCore::gb2312BytesStayInsideGb2312_data()
+void TestXmlSplice::gb2312BytesStayInsideGb2312_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -328,7 +173,7 @@ void TestToolkitCore::gb2312BytesStayInsideGb2312_data()
         << QStringLiteral("中、") << QByteArray::fromHex("d6d0a1a2");
 }
 
-void TestToolkitCore::gb2312BytesStayInsideGb2312()
+void TestXmlSplice::gb2312BytesStayInsideGb2312()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -339,7 +184,7 @@ void TestToolkitCore::gb2312BytesStayInsideGb2312()
     QCOMPARE(textReadBack(out), text);
 }
 
-void TestToolkitCore::charactersXmlForbidsAreSavedAsReplacement_data()
+void TestXmlSplice::charactersXmlForbidsAreSavedAsReplacement_data()
 {
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("text");
@@ -375,7 +220,7 @@ void TestToolkitCore::charactersXmlForbidsAreSavedAsReplacement_data()
     }
 }
 
-void TestToolkitCore::charactersXmlForbidsAreSavedAsReplacement()
+void TestXmlSplice::charactersXmlForbidsAreSavedAsReplacement()
 {
     QFETCH(QString, encoding);
     QFETCH(QString, text);
@@ -388,7 +233,7 @@ void TestToolkitCore::charactersXmlForbidsAreSavedAsReplacement()
         QVERIFY(out.contains("&#xFFFD;")); // GB2312 has no U+FFFD
 }
 
-void TestToolkitCore::bytesThatWouldNotReadBackAreNotSaved()
+void TestXmlSplice::bytesThatWouldNotReadBackAreNotSaved()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.xml"));
@@ -406,7 +251,7 @@ void TestToolkitCore::bytesThatWouldNotReadBackAreNotSaved()
     QCOMPARE(file.readAll(), old);
 }
 
-void TestToolkitCore::handMadeNodesReadBackAsTheyStand_data()
+void TestXmlSplice::handMadeNodesReadBackAsTheyStand_data()
 {
     // The root's children as written by hand, in GB2312; a change to them
     // before the save; bytes the saved file holds.
@@ -453,7 +298,7 @@ void TestToolkitCore::handMadeNodesReadBackAsTheyStand_data()
         << QByteArray("<R>\n<U>\n<W>1</W>\n<!--c-->\n<W/>\n</U>\n<V>typed</V>\n</R>\n");
 }
 
-void TestToolkitCore::handMadeNodesReadBackAsTheyStand()
+void TestXmlSplice::handMadeNodesReadBackAsTheyStand()
 {
     QFETCH(QByteArray, nodes);
     QFETCH(Reshape, change);
@@ -477,7 +322,7 @@ void TestToolkitCore::handMadeNodesReadBackAsTheyStand()
     QCOMPARE(nodesOf(back), nodesOf(doc));
 }
 
-void TestToolkitCore::documentIsSavedOnlyWhenItReadsBack_data()
+void TestXmlSplice::documentIsSavedOnlyWhenItReadsBack_data()
 {
     QTest::addColumn<Reshape>("reshape");
     QTest::addColumn<bool>("saved");
@@ -556,7 +401,7 @@ void TestToolkitCore::documentIsSavedOnlyWhenItReadsBack_data()
         << Reshape([](QDomDocument &doc) { doc.removeChild(doc.documentElement()); }) << false;
 }
 
-void TestToolkitCore::documentIsSavedOnlyWhenItReadsBack()
+void TestXmlSplice::documentIsSavedOnlyWhenItReadsBack()
 {
     QFETCH(Reshape, reshape);
     QFETCH(bool, saved);
@@ -591,7 +436,7 @@ void TestToolkitCore::documentIsSavedOnlyWhenItReadsBack()
              doc.documentElement().firstChildElement().attribute(QStringLiteral("note")));
 }
 
-void TestToolkitCore::saveThatRunsOutOfRoomFailsAndKeepsTheOldFile_data()
+void TestXmlSplice::saveThatRunsOutOfRoomFailsAndKeepsTheOldFile_data()
 {
     QTest::addColumn<int>("characters");
     QTest::addColumn<int>("limit");
@@ -599,7 +444,7 @@ void TestToolkitCore::saveThatRunsOutOfRoomFailsAndKeepsTheOldFile_data()
     QTest::newRow("a document smaller than any write buffer") << 200 << 64;
 }
 
-void TestToolkitCore::saveThatRunsOutOfRoomFailsAndKeepsTheOldFile()
+void TestXmlSplice::saveThatRunsOutOfRoomFailsAndKeepsTheOldFile()
 {
     QFETCH(int, characters);
     QFETCH(int, limit);
@@ -629,202 +474,5 @@ void TestToolkitCore::saveThatRunsOutOfRoomFailsAndKeepsTheOldFile()
     QCOMPARE(file.readAll(), old);
 }
 
-void TestToolkitCore::aSaveKeepsWhatTheOldFileWas_data()
-{
-    QTest::addColumn<bool>("throughALink");
-    QTest::addColumn<int>("mode");
-    QTest::newRow("a file only its owner may read keeps its permissions") << false << 0600;
-    QTest::newRow("a file its group may read keeps its permissions") << false << 0640;
-    QTest::newRow("a link stays a link, and the file it leads to takes the bytes") << true << 0604;
-}
-
-void TestToolkitCore::aSaveKeepsWhatTheOldFileWas()
-{
-    QFETCH(bool, throughALink);
-    QFETCH(int, mode);
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data")));
-    const QString target = dir.filePath(QStringLiteral("data/f.xml"));
-    const QString path = throughALink ? dir.filePath(QStringLiteral("f.xml")) : target;
-    QVERIFY(writeFile(target, "old"));
-    QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(mode)), 0);
-    if (throughALink)
-        QVERIFY(QFile::link(target, path));
-
-    QString error;
-    QVERIFY2(SaveWholeFile(path, "new", &error), qPrintable(error));
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("new"));
-    struct stat saved = {};
-    QCOMPARE(::stat(QFile::encodeName(target).constData(), &saved), 0);
-    QCOMPARE(int(saved.st_mode & 0777), mode);
-    if (throughALink) {
-        QVERIFY(QFileInfo(path).isSymLink());
-        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
-    }
-    // The temporary file became the file: nothing else is beside it.
-    QCOMPARE(QDir(dir.filePath(QStringLiteral("data")))
-                 .entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList{QStringLiteral("f.xml")});
-}
-
-void TestToolkitCore::aSaveNeverReplacesWhatIsNoRegularFile_data()
-{
-    QTest::addColumn<QString>("what");
-    QTest::newRow("a named pipe stays a pipe") << QStringLiteral("pipe");
-    QTest::newRow("a folder stays a folder") << QStringLiteral("folder");
-    QTest::newRow("a link to a named pipe stays a link to it") << QStringLiteral("link");
-}
-
-void TestToolkitCore::aSaveNeverReplacesWhatIsNoRegularFile()
-{
-    QFETCH(QString, what);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("f.xml"));
-    const QString pipe =
-        what == QLatin1String("link") ? dir.filePath(QStringLiteral("pipe")) : path;
-    if (what == QLatin1String("folder"))
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("f.xml")));
-    else
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
-    if (what == QLatin1String("link"))
-        QVERIFY(QFile::link(pipe, path));
-    const QStringList before =
-        QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-
-    QString error;
-    SaveFailure failure = SaveFailure::None;
-    QVERIFY(!SaveWholeFile(path, "new", &error, &failure));
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(failure,
-             what == QLatin1String("folder") ? SaveFailure::TargetIsFolder : SaveFailure::Other);
-    // Nothing in the pipe's or the folder's place, and no temporary file.
-    struct stat found = {};
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &found), 0);
-    QVERIFY(what == QLatin1String("folder") ? S_ISDIR(found.st_mode) : S_ISFIFO(found.st_mode));
-    QCOMPARE(QFileInfo(path).isSymLink(), what == QLatin1String("link"));
-    QCOMPARE(QDir(dir.path())
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             before);
-}
-
-void TestToolkitCore::aSaveSyncsTheFolderOfItsRename_data()
-{
-    QTest::addColumn<bool>("replacing");
-    QTest::addColumn<bool>("throughALink");
-    QTest::addColumn<bool>("syncFails");
-    QTest::newRow("a new file's folder is synced once the file is there")
-        << false << false << false;
-    QTest::newRow("a replaced file's folder is synced once the new bytes are there")
-        << true << false << false;
-    QTest::newRow("through a link, the folder the link leads to is synced")
-        << true << true << false;
-    QTest::newRow("a folder that cannot be synced leaves the file saved all the same")
-        << true << false << true;
-}
-
-void TestToolkitCore::aSaveSyncsTheFolderOfItsRename()
-{
-    QFETCH(bool, replacing);
-    QFETCH(bool, throughALink);
-    QFETCH(bool, syncFails);
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data")));
-    const QString folder = dir.filePath(QStringLiteral("data"));
-    const QString target = dir.filePath(QStringLiteral("data/f.xml"));
-    const QString path = throughALink ? dir.filePath(QStringLiteral("f.xml")) : target;
-    if (replacing)
-        QVERIFY(writeFile(target, "old"));
-    if (throughALink)
-        QVERIFY(QFile::link(target, path));
-    g_folderSyncs = FolderSyncs{target, syncFails, {}, {}};
-    SetFolderSyncForTests(&watchedFolderSync);
-    const auto restore = qScopeGuard([] { SetFolderSyncForTests(nullptr); });
-    if (syncFails)
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("could not be synced")));
-
-    QString error;
-    QVERIFY2(SaveWholeFile(path, "new", &error), qPrintable(error));
-    QCOMPARE(error, QString());
-    QCOMPARE(g_folderSyncs.folders, QStringList{QFileInfo(folder).canonicalFilePath()});
-    QCOMPARE(g_folderSyncs.targetBytes, QList<QByteArray>{"new"});
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("new"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList{QStringLiteral("f.xml")});
-}
-
-namespace {
-
-// What a save's temporary file was just before its rename.
-struct TemporaryFound
-{
-    QString path;
-    quint64 inode = 0;
-    QByteArray bytes;
-};
-QList<TemporaryFound> g_temporaries;
-
-void noteTemporary(const char *temporary)
-{
-    struct stat file = {};
-    ::lstat(temporary, &file);
-    QFile bytes(QFile::decodeName(temporary));
-    bytes.open(QIODevice::ReadOnly);
-    g_temporaries << TemporaryFound{QFile::decodeName(temporary), quint64(file.st_ino),
-                                    bytes.readAll()};
-}
-
-} // namespace
-
-void TestToolkitCore::aSaveNamesItsTemporaryFileByItsInode()
-{
-    // On either path (the switch VARNEL_TEST_NO_TMPFILE takes the one of a
-    // file system without unnamed files), the whole new file stands beside
-    // its target under the name the start-up tells for the program's own.
-    QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("f.xml"));
-    QVERIFY(writeFile(target, "old"));
-    g_temporaries.clear();
-    SetBeforeRenameForTests(&noteTemporary);
-    const auto restore = qScopeGuard([] { SetBeforeRenameForTests(nullptr); });
-
-    QString error;
-    QVERIFY2(SaveWholeFile(target, "new", &error), qPrintable(error));
-    QCOMPARE(g_temporaries.size(), 1);
-    const TemporaryFound found = g_temporaries.first();
-    QCOMPARE(QFileInfo(found.path).absolutePath(), QFileInfo(target).absolutePath());
-    QCOMPARE(QFileInfo(found.path).fileName(),
-             QStringLiteral(".varnel-save-") + QString::number(found.inode));
-    QCOMPARE(found.bytes, QByteArray("new"));
-    QVERIFY(IsSaveTemporaryName(QFileInfo(found.path).fileName()));
-    // The file in place is that very file.
-    struct stat saved = {};
-    QCOMPARE(::stat(QFile::encodeName(target).constData(), &saved), 0);
-    QCOMPARE(quint64(saved.st_ino), found.inode);
-}
-
-void TestToolkitCore::readAllJoinsFilesInOrder()
-{
-    QTemporaryDir dir;
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("a.qss")), "A{}"));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("b.qss")), "B{}"));
-    const QString all = CFile::ReadAll(
-        {QStringLiteral("b.qss"), QStringLiteral("missing.qss"), QStringLiteral("a.qss")},
-        dir.path() + QLatin1Char('/'));
-    QCOMPARE(all, QStringLiteral("B{}\nA{}"));
-}
-
-void TestToolkitCore::convertToUnicode()
-{
-    QCOMPARE(ConvertToUnicode("Stroage 存储"), QStringLiteral("Stroage 存储"));
-    QCOMPARE(ConvertToUnicode("\xd6\xd0", "GB2312"), QStringLiteral("中"));
-    QCOMPARE(ConvertToUnicode(nullptr), QString());
-}
-
-QTEST_GUILESS_MAIN(TestToolkitCore)
-#include "tst_toolkitcore.moc"
+QTEST_GUILESS_MAIN(TestXmlSplice)
+#include "tst_xmlsplice.moc"
