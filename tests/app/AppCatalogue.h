@@ -1,3 +1,4 @@
+// The process-wide fixture catalogue and interface language of a widget test program.
 #pragma once
 
 #include "CatalogueFixture.h"

@@ -1,7 +1,5 @@
+// What the tests over the demo catalogue share: the program folder in a chosen language.
 #pragma once
-
-// What the tests of the device-picking dialogs share: a program folder with
-// the demo catalogue in the language chosen.
 
 #include "ModalDriver.h"
 #include "ProcessLanguage.h"
@@ -13,11 +11,9 @@
 
 namespace picking {
 
-/// Fills @p folder as the program folder of this process: the parameter
-/// codes, filter configuration and demo catalogues of the build, then the
-/// settings of the language (0 English, 1 Chinese) with the translations.
-/// The process-wide settings, language and catalogue keep this folder and
-/// language for the rest of the process.
+/// Makes @p folder this process's program folder, with the build's demo
+/// catalogues, in @p language (0 English, 1 Chinese). The settings, language
+/// and catalogue are process-wide: they keep this folder and language.
 inline void useDemoFolder(const ProgramFolder &folder, int language)
 {
     QVERIFY(folder.copyFromBuild({"ParamCode.xml", "FilterConfig.xml", "Task_EN.db", "Task.db"}));

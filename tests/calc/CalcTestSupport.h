@@ -1,11 +1,9 @@
+// What the calculator widget tests share: one program folder, the run's language, tasks on disk.
 #pragma once
 
-// What the calculator widget tests share: one program folder for the whole
-// test process (the settings, the language and the catalogue are
-// process-wide and keep the folder they were made in) with the demo
-// catalogue, the built translations and the language of the environment
-// variable VARNEL_TEST_LANGUAGE (0 English, the default; 1 Chinese); and
-// tasks written straight into the task files.
+// One program folder serves the whole process, since the settings, the
+// language and the catalogue are process-wide and keep the folder they were
+// made in. VARNEL_TEST_LANGUAGE picks the language (0 English, the default).
 
 #include "ProcessLanguage.h"
 #include "ProgramFolder.h"

@@ -1,3 +1,4 @@
+// Running a child process to its end and reading the facts and messages it reports.
 #pragma once
 
 #include <QCoreApplication>

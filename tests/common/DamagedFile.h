@@ -1,3 +1,4 @@
+// The ways a data file is found damaged, each laid on a file for a test.
 #pragma once
 
 #include "ProgramFolder.h"

@@ -1,8 +1,7 @@
+// Making the task files' saves fail, and the reason their objects then give.
 #pragma once
 
-// Making the saves of the task files fail, and what the file objects then
-// give as their reason: a test expects the reason the program shows without
-// spelling out its text.
+// A test expects the reason the program shows without spelling out its text.
 
 #include "FileSizeLimit.h"
 

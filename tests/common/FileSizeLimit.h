@@ -1,8 +1,7 @@
+// A full disk for one process: no file it writes grows past a given size, even run as root.
 #pragma once
 
-// A full disk for one process: while a FileSizeLimit lives, no file the
-// process writes can grow past a given size, whoever runs the test (root
-// writes into read-only folders, but not past this limit).
+// Root writes into read-only folders, but not past this limit.
 
 #include <csignal>
 #include <sys/resource.h>

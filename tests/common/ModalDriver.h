@@ -1,3 +1,4 @@
+// Acting on a modal dialog once its exec() runs, without a timer of the test's own.
 #pragma once
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Starting a test process's settings and language as the program's start-up does.
 #pragma once
 
 #include "ProgramFolder.h"
@@ -7,11 +8,9 @@
 
 #include <QtTest>
 
-/// Starts the settings and the language of this test process as the
-/// program's start-up does, from @p folder (the program folder at the time):
-/// Setup.xml with @p language (0 English, 1 Chinese) and the built catalogues
-/// of texts are written there, then loaded. The settings and language are
-/// process-wide and keep this language for the rest of the process.
+/// Writes Setup.xml with @p language (0 English, 1 Chinese) and the built
+/// catalogues of texts into @p folder, the program folder at the time, then
+/// loads them. They are process-wide: the process keeps this language.
 inline void startInLanguage(const ProgramFolder &folder, int language)
 {
     QVERIFY(folder.writeSettings(language));

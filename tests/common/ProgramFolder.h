@@ -1,3 +1,4 @@
+// A temporary program folder for a test, and reading and writing the files in it.
 #pragma once
 
 #include <TargetPath.h>

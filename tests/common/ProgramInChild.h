@@ -1,3 +1,4 @@
+// Starting the program in a child process of the test, on a program folder the test made.
 #pragma once
 
 #include "ChildProcess.h"

@@ -1,8 +1,7 @@
+// The four calculators' results as a planned task stores them, for report tests and benches.
 #pragma once
 
-// The results of the four calculators as a planned task has them stored in
-// the task list: the records the report tests and the benchmarks write for a
-// task. Uses the core alone, so that the benchmarks can include it.
+// Uses the core alone, so that the benchmarks can include it.
 
 #include <TaskListFile.h>
 

@@ -1,3 +1,4 @@
+// A device's stream as a test writes it.
 #pragma once
 
 #include <TaskDeviceFile.h>

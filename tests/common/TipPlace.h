@@ -1,8 +1,8 @@
+// Where a shown validation tip stands against its window, for the tests of the tips' places.
 #pragma once
 
-// Where a shown validation tip stands against the window it speaks in: it
-// must stay inside the window, near the refused field, and leave the field,
-// its label and the other inputs of that window in sight.
+// A tip must stay inside its window, near the refused field, and leave the
+// field, its label and the window's other inputs in sight.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// Checking that every text the sources hold has a finished Chinese translation.
 #pragma once
 
 #include "ChildProcess.h"
@@ -10,10 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-/// Checks that every text the sources hold has a finished Chinese
-/// translation: lupdate scans the sources into a temporary catalogue, and
-/// each text found must be translated in one of the shipped Chinese
-/// catalogues, by something other than the English text itself.
+/// lupdate scans the sources into a temporary catalogue, and each text found
+/// must be translated in one of the shipped Chinese catalogues, by something
+/// other than the English text itself.
 namespace translationguard {
 
 struct Message

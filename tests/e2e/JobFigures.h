@@ -1,8 +1,8 @@
+// The end-to-end planning job: what the planner enters, and the figures worked by hand.
 #pragma once
 
-// The planning job of the end-to-end test: what the planner enters, in the
-// texts of each interface language, and the figures the program must come
-// to, worked by hand below from the formulas of the calculations.
+// The texts are those of each interface language; JobFigures.cpp works the
+// figures out by hand from the formulas of the calculations.
 
 #include <QString>
 #include <QStringList>

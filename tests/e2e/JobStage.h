@@ -1,3 +1,4 @@
+// The base of the end-to-end job's stages: the running main window and what it shows.
 #pragma once
 
 #include "JobFigures.h"
@@ -17,12 +18,10 @@ namespace kiv {
 class Varnel;
 }
 
-/// What every stage of the planning job run in a child process shares: the
-/// program's main window started as the program starts it, the texts and
-/// figures of the interface language, and what the planner reads off the
-/// window. A stage is a test object whose slots run in order, one step of
-/// the job each; once a step has failed the later ones are skipped, since
-/// they build on it.
+/// A stage of the planning job, run in a child process on the main window
+/// started as the program starts it: a test object whose slots run in order,
+/// one step of the job each. Once a step has failed the later ones are
+/// skipped, since they build on it.
 class JobStage : public QObject
 {
     Q_OBJECT

@@ -1,10 +1,7 @@
+// The planner's hands on the running program, for the end-to-end planning job.
 #pragma once
 
-// The planner's hands on the running program, on top of the gallery's
-// steps: widgets found by object name, text typed over a field's old text,
-// combo boxes and cell editors driven with the keys, modal dialogs answered
-// once their exec() runs, and a picture of each step when the run is asked
-// for them.
+// Built on the gallery's steps (GuiSteps.h).
 
 #include "GuiSteps.h"
 #include "ModalDriver.h"

@@ -1,13 +1,11 @@
+// The stage that makes the planning job through the main window, step by step.
 #pragma once
 
 #include "JobStage.h"
 
-/// The planning job made from an empty program folder, through the main
-/// window's widgets, step by step as a planner makes it: a task and its
-/// devices picked by filter and keyword, a second task from an industry
-/// solution, a count edited in the list, streams, record plans and
-/// accessories, every calculator, the report and its two files, and the
-/// program closed. The files are saved into @p outFolder.
+/// The planning job made from an empty program folder through the main
+/// window's widgets, as a planner makes it, a slot a step; the report's two
+/// files are saved into @p outFolder.
 class PlanningJob : public JobStage
 {
     Q_OBJECT

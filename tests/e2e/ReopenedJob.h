@@ -1,3 +1,4 @@
+// The stages that open a finished planning job again, in its language and in the other.
 #pragma once
 
 #include "JobStage.h"

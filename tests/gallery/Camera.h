@@ -1,3 +1,4 @@
+// Taking the gallery's pictures, the same whatever day they are taken.
 #pragma once
 
 #include <QLocale>
@@ -7,11 +8,9 @@
 class QWidget;
 
 /// Takes the gallery's pictures and keeps the list of what went wrong on the
-/// way. Before each picture the pointer is parked in a corner of the screen
-/// that no window covers, the window is given time to paint, and the texts
-/// that come from the clock (the report's date) or from the day of the build
-/// (the build numbers of the About boxes) are set to a fixed day, so that two
-/// runs on different days take the same pictures.
+/// way. The texts that come from the clock (the report's date) or from the
+/// day of the build (the About boxes' build numbers) are set to a fixed day,
+/// so that runs on different days take the same pictures.
 class Camera
 {
 public:

@@ -1,13 +1,12 @@
+// The fixed tasks the gallery shows, written into the program folder through the task files.
 #pragma once
 
 #include <QString>
 
-/// The fixed tasks the gallery shows, written through the task files into
-/// the program folder the process uses, in the texts of the interface
-/// language. The first task has a device of every class (two network
-/// cameras, a speed dome, a DVR, an NVR and a CVR) with streams, record
-/// plans and accessories, and a stored result of every calculator; two
-/// smaller tasks follow it in the task list.
+/// In the texts of the interface language. The first task has a device of
+/// every class (two network cameras, a speed dome, a DVR, an NVR and a CVR)
+/// with streams, record plans and accessories, and a stored result of every
+/// calculator; two smaller tasks follow it in the task list.
 namespace gallerytasks {
 
 /// Writes the tasks; the catalogue must be open. False, with @p error set,

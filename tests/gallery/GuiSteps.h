@@ -1,3 +1,4 @@
+// What a planner does with the mouse and the keyboard, on real widgets.
 #pragma once
 
 #include <ItemDataRole.h>
@@ -11,7 +12,6 @@ class QModelIndex;
 class QTabBar;
 class QWidget;
 
-/// What a planner does with the mouse and the keyboard, on real widgets.
 namespace gui {
 
 /// The first descendant of @p root of the class named @p className (or a

@@ -1,3 +1,4 @@
+// The gallery's tour of the stand-alone lens calculator.
 #pragma once
 
 class Camera;

@@ -1,3 +1,4 @@
+// Driving the windows that block (dialogs, popup menus), so that the gallery never hangs.
 #pragma once
 
 #include <QObject>
@@ -10,14 +11,10 @@
 class Camera;
 class QWidget;
 
-/// Drives the windows that block: a dialog run with exec() or a popup menu.
-/// run() arms a watch, does what opens the window (a click, which returns
-/// only once the window is gone again), and the watch, polling
-/// QApplication::activeModalWidget() (or the active popup), hands the new
-/// window to an action once it shows; whatever the action leaves open is
-/// closed after it. A window that comes up with no watch armed for it is
-/// saved as "unexpected-N" and closed, so that the gallery never hangs on
-/// it.
+/// What opens a dialog or popup menu (a click) returns only once it is gone
+/// again, so run() arms a watch first; the watch hands the window to an
+/// action once it shows, and closes what the action leaves open. A window
+/// that comes up with no watch armed is saved as "unexpected-N" and closed.
 class ModalWatch : public QObject
 {
     Q_OBJECT

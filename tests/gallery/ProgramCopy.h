@@ -1,3 +1,4 @@
+// A temporary copy of a built program folder's data, for the gallery.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The gallery's tour of the planning program, taking every window and dialog on the way.
 #pragma once
 
 #include "Camera.h"
@@ -12,14 +13,10 @@ class ModalWatch;
 class QAbstractItemView;
 class QWidget;
 
-/// Walks through the planning program as a planner would, from its shown
-/// main window on the gallery's tasks, and has the camera take every window
-/// and dialog on the way: the main window, the title bar's menu and the
-/// About box, the task dialogs, the add-device dialog, the device parameter
-/// sheet, the panels of a device row and their dialogs, the calculators, the
-/// report and its path dialog, a message and a question box, the tips of a
-/// refused stand count and of too few hot spares, and the window maximised.
-/// Widgets are found by object name, class or what they show.
+/// Walks through the program as a planner would, from its shown main window
+/// on the gallery's tasks, and has the camera take each window, dialog, panel
+/// and tip on the way. Widgets are found by object name, class or what they
+/// show.
 class ProgramTour
 {
 public:

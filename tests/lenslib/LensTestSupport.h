@@ -1,3 +1,4 @@
+// What the lens library's tests share: program folders, settings, catalogues of texts and lenses.
 #pragma once
 
 #include <ClientConfigManager.h>
@@ -11,7 +12,6 @@
 
 #include <memory>
 
-// Helpers shared by the lens library's tests.
 namespace lenstest {
 
 /// Gives each test function its own temporary program folder: init() of a

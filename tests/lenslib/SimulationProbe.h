@@ -1,3 +1,4 @@
+// Looking into a lens simulation's scene by the names its items carry.
 #pragma once
 
 #include <CUnidimensionalArrowNode.h>
@@ -9,7 +10,6 @@
 #include <QWidget>
 #include <QtTest>
 
-// Looks into a simulation's scene by the names its items carry.
 namespace lenstest {
 
 inline QGraphicsItem *sceneItem(const QWidget *simulation, const QString &name)

@@ -1,8 +1,8 @@
+// Driving the report window's exports as a planner would.
 #pragma once
 
-// Driving the report window's exports as a planner would: the path dialog
-// is answered by a queued call once it runs, message boxes by the toolkit's
-// responder, which keeps what they said.
+// The path dialog is answered by a queued call once it runs, message boxes
+// by the toolkit's responder, which keeps what they said.
 
 #include "FormWidgets.h"
 

@@ -1,7 +1,5 @@
+// The widgets of a window's form, found by the object names the form gives them.
 #pragma once
-
-// The widgets of a window's form, found by the object names the form gives
-// them.
 
 #include <QWidget>
 

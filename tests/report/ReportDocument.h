@@ -1,7 +1,5 @@
+// Reading a report back from its document: tables, rows as texts, the lines around them.
 #pragma once
-
-// Reading a report back from its document: its tables, a table's rows as
-// texts, and the paragraphs that follow the tables.
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,9 +1,5 @@
+// What the report tests share: tasks on disk, the language, the built report, exports read back.
 #pragma once
-
-// What the report tests share: tasks written straight into the task files
-// of a temporary program folder, the interface language, the report built
-// without its window, and readers for the PDF and workbook files an export
-// writes.
 
 #include "ChildProcess.h"
 #include "ProcessLanguage.h"

@@ -1,3 +1,5 @@
+// The toolkit's dialogs: a confirm button handed on to the dialog's own check, the busy dialog
+// around its worker, and the path box's browse button.
 #include <BaseDialogWithBottom.h>
 #include <ChaseDialog.h>
 #include <FileDialog.h>

@@ -1,3 +1,5 @@
+// The toolkit's frameless windows: moved and maximised by the title strip, the geometry they
+// restore, and the GUI locale made the default.
 #include <FancyTitle.h>
 #include <GuiInit.h>
 #include <WidgetSizeFactory.h>

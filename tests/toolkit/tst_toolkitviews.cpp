@@ -1,3 +1,5 @@
+// The toolkit's views: clicks on a cell's icons, the header check box that ticks its column, and
+// the choice and length editors.
 #include <HeaderView.h>
 #include <ItemDataRole.h>
 #include <TableDelegate.h>

@@ -1,3 +1,5 @@
+// The toolkit's widgets: the validators, the message box and its responder, where a validation tip
+// stands, the base dialog, the table widget and the combo box.
 #include <BaseDialog.h>
 #include <TableWidget.h>
 #include <ToolTip.h>

@@ -1,10 +1,9 @@
 // A validation tip stands beside the field it refuses, and may stand over
 // the field next to it; the planner's next click must still reach that
-// field. Which window a click goes to is the
-// window system's decision, and the offscreen platform makes none (it hands
-// a click to the topmost window whatever it asks for), so the tip is shown on
-// a real X server, a private Xvfb, and the server is asked which window
-// stands under the pointer at the field.
+// field. Which window a click goes to is the window system's decision, and
+// the offscreen platform makes none (it hands a click to the topmost window
+// whatever it asks for), so the tip is shown on a private Xvfb, and the
+// server is asked which window stands under the pointer at the field.
 
 #include <ToolTip.h>
 

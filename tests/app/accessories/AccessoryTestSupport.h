@@ -1,12 +1,9 @@
+// What the accessory tests share: a fixture catalogue, tasks with devices, dialogs answered.
 #pragma once
 
-// Shared by the tests of the accessory panel, its type dialogs and the lens
-// host: a fixture catalogue for the process, task files with devices, and
-// modal dialogs answered by a queued call.
-
 #include "AppCatalogue.h"
-#include "ProgramFolder.h"
 #include "FailingSaves.h"
+#include "ProgramFolder.h"
 
 #include <TaskDataBase.h>
 #include <TaskDeviceFile.h>

@@ -1,3 +1,5 @@
+// The device list's model: rows and their classes in either language, cell edits with their
+// checks and the task total, removal, solution imports, failures told with the old values back.
 #include <DeviceListModel.h>
 #include <DeviceListWidget.h>
 

@@ -1,3 +1,5 @@
+// The device list pane in the main window: its buttons, deletion, failures named with their
+// reasons, the panels its row icons open and close, and its columns' widths in either language.
 #include <ConfigPannel.h>
 #include <DeviceListModel.h>
 #include <DeviceListWidget.h>

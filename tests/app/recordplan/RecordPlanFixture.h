@@ -1,7 +1,8 @@
+// What the record-plan tests share: tasks with devices, their stored plans, the panel's widgets.
 #pragma once
 
-#include "ProgramFolder.h"
 #include "FailingSaves.h"
+#include "ProgramFolder.h"
 
 #include <RecordPlanConfig.h>
 #include <RecordWidget.h>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-/// Device files of tasks for the record-plan tests.
 namespace recordplan {
 
 inline QString devicePath(const ProgramFolder &folder, const QString &task)

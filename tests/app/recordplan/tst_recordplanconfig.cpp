@@ -1,3 +1,5 @@
+// The record-plan panel: the stored plan shown, only what the planner changed stored on every way
+// out, and a failed or unreadable file keeping the painted plan.
 #include <DeviceListWidget.h>
 #include <RecordPlanConfig.h>
 #include <RecordPlanCopyModel.h>

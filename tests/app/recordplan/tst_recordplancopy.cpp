@@ -1,3 +1,5 @@
+// The dialog that copies a device's record plan to others of its task: its list and ticks, the
+// copy, and devices gone or a failed write.
 #include <RecordPlanCopyModel.h>
 #include <RecordPlanCopyWidget.h>
 

@@ -1,3 +1,5 @@
+// Record plans painted from the device list's rows: kept across a restart, stored however the list
+// closes the panel, and a failing disk told once per click.
 #include <CalculateManagerWidget.h>
 #include <DeviceListModel.h>
 #include <DeviceListWidget.h>

@@ -1,6 +1,7 @@
 // The program started on a copy of its folder in which one data file is
 // damaged: it names the file once (or refuses, for the catalogue), goes on
-// without it, and leaves every file of the folder as it was.
+// without it, and leaves every file of the folder as it was. What a program
+// stopped in a save or a step left behind is mended, or named, at the start.
 #include "CatalogueFixture.h"
 #include "DamagedFile.h"
 #include "ProgramInChild.h"

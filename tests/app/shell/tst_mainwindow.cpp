@@ -1,3 +1,5 @@
+// The main window: its frame and panes, the first task reaching them, its keys, closing with its
+// question, the change signals, the About item and the task pane's pin.
 #include <CalculateManagerWidget.h>
 #include <ConfigPannel.h>
 #include <DeviceListWidget.h>

@@ -1,3 +1,5 @@
+// The program's start-up, each start in a child process: screens, window place, skin and style,
+// the Task folder's checks and lock, one program per folder, and the application's event guards.
 #include <SkinLoader.h>
 #include <ToolsApplication.h>
 #include <Varnel.h>

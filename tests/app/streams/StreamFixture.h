@@ -1,8 +1,5 @@
+// What the stream editor's tests share: the stream catalogue, tasks with streams, failing saves.
 #pragma once
-
-// What the stream editor's tests share: the process-wide catalogue on the
-// stream fixture, tasks with devices and streams, and a way to make the
-// device file's save fail.
 
 #include "CatalogueFixture.h"
 #include "FailingSaves.h"

@@ -1,3 +1,5 @@
+// The new-task dialog, new and in edit mode: the name's checks, the type and standard lists, the
+// way on to a solution, and a description held to 64 characters however it is typed.
 #include <ImportSolutionWidget.h>
 #include <NewTaskWidget.h>
 

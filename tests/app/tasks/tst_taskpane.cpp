@@ -1,3 +1,5 @@
+// The task pane: tasks listed, made, edited, renamed with their device files and deleted, up to
+// fifty; failures named with their reasons, rows the file no longer holds, and choosing a task.
 #include <CalculateManagerWidget.h>
 #include <DeviceListWidget.h>
 #include <NewTaskWidget.h>

@@ -1,3 +1,4 @@
+// The record-time unit button's segments, and the pin button that hides and shows its buddy.
 #include <PinButton.h>
 #include <TimeUnitButton.h>
 

@@ -1,3 +1,5 @@
+// The record-plan grid: the plan it starts with and takes, the cells under the pointer, painting
+// with the mouse, and each type's colour.
 #include <RecordWidget.h>
 
 #include "ProgramFolder.h"

@@ -2,9 +2,7 @@
 // it: the program's own start loads the skin and the style, so the skin's
 // style sheets stand in front of the style as they do for the planner. The
 // language of a process is fixed at its start, so each language runs in a
-// child process of this test: the same program started with --look, which
-// starts as the program's main() does and runs the checks as a test of its
-// own.
+// child process of this test: the same program started with --look.
 
 #include <TimeUnitButton.h>
 #include <ToolsApplication.h>

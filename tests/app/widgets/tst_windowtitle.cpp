@@ -1,3 +1,5 @@
+// The main window's title bar: its buttons and their glyphs, maximise, minimise and double click,
+// Alt+F4, and the system menu's manual and About items.
 #include <SystemMenu.h>
 #include <UserManual.h>
 #include <Varnel.h>

@@ -1,3 +1,5 @@
+// The bandwidth arithmetic: the figure and unit of stream pairs and of a total at the unit
+// boundary, its two ways in alike, and inputs that cannot be counted.
 #include "BandwidthUnitCalc.h"
 
 #include "ProgramFolder.h"

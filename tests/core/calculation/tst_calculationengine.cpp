@@ -1,3 +1,5 @@
+// The calculation engine: bit rates by resolution, mode and frame rate, the storage of a line and
+// of a task, and the disks a storage needs, each with the inputs that make it fail.
 #include "CalculationEngine.h"
 
 #include "ProgramFolder.h"

@@ -1,3 +1,5 @@
+// The NVR count on its worker thread: one signal with the figures the direct call gives, reaching
+// the GUI thread however early the run ends, and the process catalogue by default.
 #include "CalNVRThread.h"
 
 #include "CatalogueFixture.h"

@@ -1,3 +1,5 @@
+// The CVR storage, and the devices and disks a RAID layout needs, with the layouts and totals that
+// cannot be had.
 #include "DiskCalculator.h"
 
 #include "ProgramFolder.h"

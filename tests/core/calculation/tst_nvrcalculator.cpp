@@ -1,3 +1,5 @@
+// Placing cameras on NVRs: the count and its failure codes, first fit by falling bit rate, the
+// capacity sums, and the table of the catalogue's NVRs and the two storage servers.
 #include "NvrCalculator.h"
 
 #include "CatalogueFixture.h"

@@ -1,3 +1,5 @@
+// The catalogue's accessories of a model, and the parameter codes that tell devices, lenses and
+// code groups apart.
 #include "TaskDataBase.h"
 
 #include "CatalogueFixture.h"

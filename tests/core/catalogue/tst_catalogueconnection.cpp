@@ -1,3 +1,5 @@
+// The catalogue's connection: a file that is missing or no database reported, read-only opening,
+// every query false while closed, values never read as SQL, and lists in a stable order.
 #include "TaskDataBase.h"
 
 #include "CatalogueFixture.h"

@@ -1,3 +1,5 @@
+// The catalogue's parameters: the headings, groups and values of a class, the models carrying given
+// codes, and a model's parameter sheet.
 #include "TaskDataBase.h"
 
 #include "CatalogueFixture.h"

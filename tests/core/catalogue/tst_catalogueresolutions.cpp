@@ -1,3 +1,5 @@
+// The catalogue's resolutions and frame rates of cameras, domes and DVRs by video standard, and the
+// resolution texts it parses.
 #include "TaskDataBase.h"
 
 #include "CatalogueFixture.h"

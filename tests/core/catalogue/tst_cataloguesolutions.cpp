@@ -1,3 +1,5 @@
+// The catalogue's industry solutions: solution types, industries, scenes and the devices of a
+// scene, in the catalogue's order and the interface language.
 #include "TaskDataBase.h"
 
 #include "CatalogueFixture.h"

@@ -1,3 +1,5 @@
+// The catalogue's storage models: the RAID types and disk bays of a model, the NVRs in list order
+// and their bandwidth.
 #include "TaskDataBase.h"
 
 #include "CatalogueFixture.h"

@@ -1,3 +1,5 @@
+// The settings file's values: typed getters and their fallbacks, the language values, keys outside
+// the table, a failed reload, and values written back.
 #include "ConfigureManager.h"
 
 #include "ProgramFolder.h"

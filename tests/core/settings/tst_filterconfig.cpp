@@ -1,3 +1,5 @@
+// The filter configuration: the parameter codes of each class, a missing file created empty, and
+// files it cannot write or parse left alone.
 #include "FilterConfig.h"
 
 #include "ProgramFolder.h"

@@ -1,3 +1,4 @@
+// The language table, and the catalogues of texts the language manager installs and takes away.
 #include "LanaguageManager.h"
 
 #include "ProgramFolder.h"

@@ -1,3 +1,5 @@
+// The parameter-code table: each kind read from its own tag, the table's shapes, a table that
+// cannot be read, and a changed file counted from the next look-up.
 #include "ParamCode.h"
 
 #include "CatalogueFixture.h"

@@ -1,3 +1,5 @@
+// The XML node the settings files are read and written through: loading and saving, GB2312 bytes
+// and references, typed text beside hand-made fields, and its child and text operations.
 #include "XmlNode.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// A FUSE-mounted FAT disk that ignores letter case, for tests of the Task folder on one.
 #pragma once
 
 #include <QDir>

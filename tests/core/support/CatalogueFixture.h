@@ -1,3 +1,4 @@
+// Small catalogues built from committed .sql text, for tests that need no shipped database.
 #pragma once
 
 #include "TaskDataBase.h"
@@ -13,8 +14,8 @@
 
 #include <memory>
 
-/// Small catalogues for tests, built at test start from the committed SQL
-/// text under tests/data/catalogue (schema.sql first, then the fixtures).
+/// Built at test start from tests/data/catalogue: schema.sql first, then the
+/// fixtures.
 namespace CatalogueFixture {
 
 /// A connection name no other catalogue of the process uses.

@@ -1,11 +1,8 @@
+// Seeded mutations of a good data file, for the tests that feed the readers damaged input.
 #pragma once
 
-// Seeded mutations of a small good data file, for the tests that feed the
-// readers damaged input: bit flips, truncation at every tenth byte, inserted
-// junk, NUL bytes, invalid GB2312 sequences, deep nesting, a 10 MB text node
-// (over the size limit) and a 3 MB one, huge numbers in every numeric field
-// and attribute, entity expansion and external entities. The same seed gives
-// the same mutations, in the same order.
+// The same seed gives the same mutations, in the same order, so that a
+// failing input can be made again.
 
 #include <QByteArray>
 #include <QPair>

@@ -34,8 +34,8 @@ const QByteArray kParamCode = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Para
 const QByteArray kSetup =
     ProgramFolder::settingsXml({{"Translator", "1"}, {"Skin", "BlackRedSkin"}});
 
-// One file object on the file: it opens it, tries to read and to write, and
-// says what it found. True when it took anything as data or wrote.
+// What one file object found on the file once it opened it and tried to
+// read and to write; an Exercise makes the object and tries.
 struct Outcome
 {
     XmlFileProblem problem = XmlFileProblem::None;

@@ -1,12 +1,9 @@
-// A task's device file read the ways the program reads it: entry by entry,
-// as an edit's object reads it (TaskDeviceFile's accessors, from the outline
-// of the entry), and whole, as the device list, the calculators and the
-// report read it (readRecords, from the file or from what is kept of it);
-// and whole by the reader's two ways in, the scan of the saved shape and the
-// general parser. All find the same devices, streams, record plans and
-// accessories, or refuse the file with the same problem and the same
-// reason, for files the program saves, for shapes only a hand or another
-// program makes, and for the reader fuzz's mutations of its device file.
+// A task's device file read every way the program reads it: entry by entry
+// by an edit's object, whole by readRecords() (from the file or from what is
+// kept of it), and by the scan of the saved shape and the general parser
+// alike. All find the same entries, or refuse the file with the same problem
+// and reason, for saved files, hand-made shapes and the reader fuzz's
+// mutations; an edit keeps every other field, and the next read sees it.
 #include "DamagedFile.h"
 #include "FileMutations.h"
 #include "ProgramFolder.h"
@@ -71,7 +68,7 @@ QStringList linesOf(const QVector<DeviceRecord> &records, DeviceParts parts)
 }
 
 // What an edit's object on the file finds, nothing kept from before; with
-// @p kept, in the document kept from the last edit, if any.
+// @p kept, from what the last edit left kept of the file, if anything.
 Reading throughDocument(bool kept = false)
 {
     if (!kept)
@@ -101,8 +98,8 @@ Reading throughDocument(bool kept = false)
     return reading;
 }
 
-// What a step that only reads gets; @p keepDocument first leaves a parsed
-// document of the file kept, as an edit a moment before does.
+// What a step that only reads gets; @p keepDocument first has an edit's
+// object open the file, so that what it read is kept, as after an edit.
 Reading throughRecords(DeviceParts parts = kAllParts, bool keepDocument = false)
 {
     XmlDataFile::forgetKeptFiles();
@@ -197,8 +194,9 @@ QString tokenizersDiffer()
     return QString();
 }
 
-// Empty when the file streamed, by @p reader, gives what @p document found
-// (the reason aside: the stream gives none); else what differs.
+// Empty when the reader takes the file by @p reader and finds what
+// @p document found (the reason aside: the reader gives none); else what
+// differs.
 QString streamedBy(DeviceFileTokenizer reader, const Reading &document)
 {
     Reading streamed;
@@ -264,9 +262,9 @@ bool saveTask(int devices, const QStringList &remarks)
     return file.close();
 }
 
-// The reader fuzz's device files (the program's shape, and one written by
-// hand with comments, instructions, CDATA sections and prefixed names), then
-// a task the program saved.
+// The reader fuzz's device file of the program's shape, two tasks the
+// program saved, and the fuzz's file written by hand with comments,
+// instructions, CDATA sections and prefixed names.
 QVector<QByteArray> fuzzSeeds()
 {
     const auto fuzzFile = [](const char *name) {
@@ -876,7 +874,7 @@ void TestDeviceFileReads::entriesReadAgainSeeEveryChange()
     QVERIFY(TaskDeviceFile::readRecords(kTask, kAllParts, records));
     QCOMPARE(records.at(1).info.remark, QStringLiteral("north"));
 
-    // An edit through the document.
+    // An edit through a file object.
     {
         TaskDeviceFile file(kTask);
         QVERIFY(file.setRemark(QStringLiteral("south"), 1));

@@ -1,9 +1,7 @@
-// Edits of a task's device file read entry by entry: a file of the plain
-// shape the program saves is read without parsing it whole, an edit parses
-// only the entries it changes, and the save writes those as the program
-// writes an entry and every other entry as the bytes it was read from. What
-// it saves is what a document parsed whole would save for the same edit; a
-// file of any other shape is parsed whole, as it always was.
+// Edits of a task's device file: whether the scan of the saved shape or the
+// general parser read it, the save writes the entries an edit changed as the
+// program writes an entry and every other byte as it was read, and both ways
+// save the same file for the same edit.
 #include "ProgramFolder.h"
 
 #include <DeviceFileReader.h>
@@ -19,8 +17,8 @@ Q_DECLARE_METATYPE(Change)
 namespace {
 
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"GB2312\"?>";
-// After the root element, a comment makes the file one that is parsed whole;
-// the save writes it back on a line of its own.
+// After the root element, a comment leaves the file to the general parser
+// rather than the scan; the save writes it back as it was.
 const QByteArray kComment = "<!-- kept by hand -->\n";
 
 QByteArray bytesOf(const QString &task)

@@ -1,11 +1,8 @@
-// What is kept of the task files between the steps that read them
-// (KeptFiles): each file's bytes and what was read from them, kept between
-// the short-lived objects that open the files in turn and the steps that
-// only read them, so that the next step on an unchanged file reads nothing
-// again. However many tasks the planner goes through, what is kept costs no
-// more than its fixed budget, what was used longest ago making room, and a
-// file too large to be kept alone is not kept; the cost is what is held, and
-// the largest task the limits allow fits many times over.
+// What is kept of the task files between steps (KeptFiles): however many
+// tasks the planner goes through, it costs no more than its budget, the file
+// used longest ago making room, and a file too large alone is not kept; the
+// cost is what is held, and the largest task the limits allow fits many
+// times over.
 #include "ProgramFolder.h"
 
 #include <DeviceFileReader.h>

@@ -1,8 +1,7 @@
-// A task's device file is edited again and again by short-lived file
-// objects. Whatever is on disk between two of them is what the next one
-// edits: a change made by another program is never overwritten with what an
-// earlier object had read, and two objects open on one file at once never
-// see each other's unsaved changes.
+// Whatever is on disk between two short-lived objects of a device file is
+// what the next one edits: another program's change is never overwritten
+// with what an earlier object read, and two objects open on one file at once
+// never see each other's unsaved changes.
 
 #include "TaskDeviceFile.h"
 

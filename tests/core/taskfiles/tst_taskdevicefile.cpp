@@ -1,3 +1,5 @@
+// A task's device file object: every value stored as given and read back, missing positions
+// changing nothing, the names it takes, and a file it cannot read or write left as it is.
 #include "TaskDeviceFile.h"
 #include "TaskName.h"
 #include "XmlNode.h"

@@ -1,3 +1,5 @@
+// The task list file: tasks added, renamed and removed with their device files, the four stored
+// results of a task, missing names and positions, and a file it cannot read or write left as it is.
 #include "TaskDeviceFile.h"
 #include "TaskListFile.h"
 #include "XmlNode.h"

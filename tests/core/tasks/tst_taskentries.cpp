@@ -13,7 +13,8 @@ using kiv::TaskEntries;
 
 // The tasks of the task list as the task pane changes them, with the task
 // list's reason when a change fails, and the rule for moving a task's device
-// file to a new name.
+// file to a new name. A rename or deletion that cannot be stored keeps the
+// devices, and a device file of no task is never taken over or removed.
 class TestTaskEntries : public QObject
 {
     Q_OBJECT

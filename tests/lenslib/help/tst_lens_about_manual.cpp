@@ -1,3 +1,5 @@
+// The lens library's About box and build number, and its help: which manual opens, and what a
+// missing one tells.
 #include "LensTestSupport.h"
 
 #include <CDlgAbout.h>

@@ -1,3 +1,5 @@
+// The lens and camera catalogues read in order, their fields, the camera catalogue's encoding and
+// language, and catalogues that cannot be read.
 #include "LensTestSupport.h"
 
 #include <LensCatalogue.h>

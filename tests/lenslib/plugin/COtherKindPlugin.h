@@ -1,3 +1,4 @@
+// A Qt plug-in of another interface than the skin's, for the skin loader's tests.
 #pragma once
 
 #include <QObject>

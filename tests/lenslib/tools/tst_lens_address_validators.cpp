@@ -1,3 +1,4 @@
+// The lens library's validators of addresses, masks, MAC addresses and days of a month.
 #include "LensTestSupport.h"
 
 #include <AddressValidators.h>

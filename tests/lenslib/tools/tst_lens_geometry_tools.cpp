@@ -1,3 +1,5 @@
+// The lens library's geometry helpers: points and rectangles kept on the screen, sizes fitted,
+// rounded regions and cached pictures.
 #include "LensTestSupport.h"
 
 #include <GeometryTools.h>

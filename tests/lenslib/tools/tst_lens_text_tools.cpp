@@ -1,3 +1,5 @@
+// The lens library's text helpers: paths in the program folder, size and quoted texts, event names,
+// character checks, and local files from a drop.
 #include "LensTestSupport.h"
 
 #include <ProgramFolder.h>

@@ -1,3 +1,4 @@
+// A frameless window under the lens library's title bar, for the title bar's tests.
 #pragma once
 
 #include <CWindowTitle.h>
