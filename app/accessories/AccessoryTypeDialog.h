@@ -1,3 +1,4 @@
+// What the lens, stand and shield dialogs share: a catalogue type and a count for one device.
 #pragma once
 
 #include <BaseDialogWithBottom.h>

@@ -1,3 +1,4 @@
+// The add-device dialog: a catalogue model found through the parameter filter, with its count.
 #pragma once
 
 #include <BaseDialogWithBottom.h>

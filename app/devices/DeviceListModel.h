@@ -1,3 +1,4 @@
+// The device list's rows: one per device entry of the task, every cell edit stored at once.
 #pragma once
 
 #include "SceneGroupMap.h"

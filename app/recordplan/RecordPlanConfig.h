@@ -1,3 +1,4 @@
+// The record-plan panel: a device's 24-hour plan and event frequency, painted on the grid.
 #pragma once
 
 #include <RecordCell.h>

@@ -1,3 +1,4 @@
+// Bringing the program up: settings, look, language, and the checks that may refuse the start.
 #pragma once
 
 #include "SingleApplication.h"

@@ -1,3 +1,4 @@
+// The stream table of one device, every edit stored in the task's device file at once.
 #pragma once
 
 #include <DeviceStreams.h>

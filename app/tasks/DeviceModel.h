@@ -1,6 +1,5 @@
-#pragma once
-
 // The device counts of the import-solution dialog, as the planner edits them.
+#pragma once
 
 #include <QMap>
 #include <QMetaObject>

@@ -1,3 +1,4 @@
+// The lens library's own reading of Setup.xml.
 #pragma once
 
 #include "LibrarySingleton.h"

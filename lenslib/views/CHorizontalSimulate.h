@@ -1,3 +1,4 @@
+// The top view of the lens calculator: the horizontal view wedge and the widths it covers.
 #pragma once
 
 #include "CArrowMoveListener.h"

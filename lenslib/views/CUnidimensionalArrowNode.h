@@ -1,3 +1,4 @@
+// The drag handles of the lens calculator's views, each moving along one axis.
 #pragma once
 
 #include <QGraphicsPixmapItem>

@@ -1,3 +1,4 @@
+// The side view of the lens calculator: camera height, view wedge and detection area.
 #pragma once
 
 #include "CArrowMoveListener.h"

@@ -1,6 +1,5 @@
-#pragma once
-
 // The lens calculator's window: the calculator page under a tab strip and a title bar.
+#pragma once
 
 #include <QMainWindow>
 

@@ -1,3 +1,4 @@
+// The lens calculator page: camera, distance and width in; focal length, angles, lenses out.
 #pragma once
 
 #include "LensCatalogue.h"
