@@ -51,8 +51,9 @@ QFont uiFont(const QString &family)
     return font;
 }
 
-// About the size of the device file of a task with 1024 devices and their
-// streams: a folder that takes this takes any task the planner saves.
+// About the device file of a task of 1024 devices and their streams (the
+// largest the limits allow is 1.76 MB): a folder that takes this can be
+// written and is not nearly full.
 constexpr qint64 kProbeBytes = 1024 * 1024;
 
 enum class FolderState { Writable, NotWritable, DiskFull };
