@@ -1,3 +1,4 @@
+// What the lens, stand and shield dialogs share: a catalogue type and a count for one device.
 #pragma once
 
 #include <BaseDialogWithBottom.h>
@@ -45,10 +46,8 @@ public slots:
 protected:
     AccessoryTypeDialog(const QString &deviceType, QWidget *parent);
 
-    /// Takes the type list and the count field of the form the dialog set up
-    /// on its content area (each dialog has a form of its own, whose name is
-    /// the context of its texts): the count gets its range and "1", and the
-    /// confirm button runs onConfirm().
+    /// Wires the type list, the count field (its range, "1") and the confirm
+    /// button; each dialog has a form of its own, so its texts keep their context.
     void useForm(KavrinGUIToolkit::CComboBox *typeBox, KavrinGUIToolkit::CLineEdit *countEdit);
 
     /// Fills the type list (in the order given) and sets hasTypes() when it

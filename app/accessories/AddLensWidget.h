@@ -1,3 +1,4 @@
+// The lens dialog for cameras the lens calculator does not know: a catalogue lens and a count.
 #pragma once
 
 #include "AccessoryTypeDialog.h"

@@ -1,3 +1,4 @@
+// The shield dialog: a catalogue shield housing for a device model, with a count.
 #pragma once
 
 #include "AccessoryTypeDialog.h"

@@ -1,3 +1,4 @@
+// The stand dialog: a catalogue bracket stand for a camera or speed dome, with a count.
 #pragma once
 
 #include "AccessoryTypeDialog.h"

@@ -1,3 +1,4 @@
+// The accessory panel beside a device row: lens, stand and shield, each stored as chosen.
 #pragma once
 
 #include <DeviceAccessories.h>

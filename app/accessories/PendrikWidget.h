@@ -1,3 +1,4 @@
+// The lens dialog of a camera: the lens calculator library at work inside the program.
 #pragma once
 
 #include <BaseDialogWithBottom.h>

@@ -1,3 +1,4 @@
+// The add-device dialog: a catalogue model found through the parameter filter, with its count.
 #pragma once
 
 #include <BaseDialogWithBottom.h>
@@ -23,12 +24,10 @@ namespace kiv {
 
 class ParamModel;
 
-/// The "Add Device" dialog of the device list. The planner narrows the
-/// catalogue's models of one device class down by ticking parameter values
-/// in the class's filter tree and by a keyword, chooses one, and gives its
-/// remark, count and (cameras and speed domes) main and sub stream bit
-/// rates. A confirmed dialog holds the new device entry (getDeviceInfo());
-/// the caller appends it to the task.
+/// The "Add Device" dialog of the device list: a catalogue model of one class,
+/// narrowed down by parameter ticks and a keyword, with its remark, count and
+/// bit rates. A confirmed dialog holds the new entry (getDeviceInfo()); the
+/// caller appends it to the task.
 class AddDeviceWidget : public KavrinGUIToolkit::CBaseDialogWithBottom
 {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// The device list's rows: one per device entry of the task, every cell edit stored at once.
 #pragma once
 
 #include "SceneGroupMap.h"
@@ -13,11 +14,9 @@ namespace kiv {
 
 /// The rows of the device list: one per device entry of the current task, in
 /// file order, so a row number is also the entry's position in the task's
-/// device file. Eight columns: device type, remark, class name, count, main
-/// and sub stream bit rate, the configuration icons and the delete icon.
-/// Every accepted cell edit is written to the device file at once; a refused
-/// or failed one restores the cell and is reported with editRefused(). The
-/// model shows no messages itself: the pane that owns it tells the planner.
+/// device file. Every accepted cell edit is written to the file at once; a
+/// refused or failed one restores the cell and goes out as editRefused(). The
+/// model shows no messages: the pane that owns it tells the planner.
 class DeviceListModel : public QStandardItemModel
 {
     Q_OBJECT

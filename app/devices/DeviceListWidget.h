@@ -1,3 +1,4 @@
+// The device list pane: the current task's devices, edited in place or in a row's panels.
 #pragma once
 
 #include "SceneGroupMap.h"

@@ -1,3 +1,4 @@
+// The parameter sheet: every catalogue parameter of one device type, to read.
 #pragma once
 
 #include <BaseDialog.h>

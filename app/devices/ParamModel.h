@@ -1,3 +1,4 @@
+// The parameter filter tree of the add-device dialog, one device class at a time.
 #pragma once
 
 #include <QStandardItemModel>

@@ -1,3 +1,4 @@
+// The record-plan panel: a device's 24-hour plan and event frequency, painted on the grid.
 #pragma once
 
 #include <RecordCell.h>
@@ -15,14 +16,10 @@ class RecordPlanConfigUI;
 
 namespace kiv {
 
-/// The pop-over panel of a device's record plan, shown beside a device row
-/// of the device list and drawn inside the main window over the panes: three
-/// buttons choose what a drag over the 24-hour grid paints, a drop-down
-/// holds the event frequency, and "Copy to..." copies the plan to other
-/// devices of the task. There is no confirm button: what the planner changed
-/// is stored whenever the panel goes away, and only what the planner changed
-/// is written. The reading and storing are RecordPlans'; the panel shows
-/// what they come to.
+/// The pop-over panel of a device's record plan beside a device row, drawn
+/// inside the main window. It has no confirm button: whatever way the panel
+/// goes, the planner's change is stored first, and only what was changed is
+/// written (RecordPlans reads and stores; the panel shows what they come to).
 class RecordPlanConfig : public QDialog
 {
     Q_OBJECT

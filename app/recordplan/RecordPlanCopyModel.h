@@ -1,3 +1,4 @@
+// The task's devices with tick boxes, to copy one device's record plan to others.
 #pragma once
 
 #include <RecordPlans.h>

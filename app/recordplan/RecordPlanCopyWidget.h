@@ -1,3 +1,4 @@
+// The "Copy to..." dialog: a device's stored record plan copied to the devices ticked.
 #pragma once
 
 #include <BaseDialogWithBottom.h>

@@ -1,3 +1,4 @@
+// The application's log category.
 #pragma once
 
 #include <QLoggingCategory>

@@ -1,3 +1,4 @@
+// The program's About box.
 #pragma once
 
 #include <BaseDialog.h>

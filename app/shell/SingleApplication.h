@@ -1,3 +1,4 @@
+// One running program per program folder, told by the lock of its Task folder.
 #pragma once
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Finding the skin plug-in that offers the skin the settings name.
 #pragma once
 
 #include <QString>

@@ -51,8 +51,9 @@ QFont uiFont(const QString &family)
     return font;
 }
 
-// About the size of the device file of a task with 1024 devices and their
-// streams: a folder that takes this takes any task the planner saves.
+// About the device file of a task of 1024 devices and their streams (the
+// largest the limits allow is 1.76 MB): a folder that takes this can be
+// written and is not nearly full.
 constexpr qint64 kProbeBytes = 1024 * 1024;
 
 enum class FolderState { Writable, NotWritable, DiskFull };
@@ -193,12 +194,10 @@ bool ToolsApplication::init()
             tr("Display resolution less than 1024*768,are you sure to start the program?")) == 0) {
         return false;
     }
-    // Before anything is written there: a probe left by a start that was
-    // stopped would take the room the probe below needs, and a save that was
-    // stopped leaves its temporary file in the program folder too (the Task
-    // folder's go with its repair). Only a start that holds the folder
-    // removes them, and only those it can show it made: no other start is
-    // probing it then, and no other program is saving there.
+    // Leftovers go before the probe below, whose room a stopped start's probe
+    // would take; so do the program folder's stopped saves (the Task folder's
+    // go with its repair). Only a start that holds the folder removes them, and
+    // only its own: no other start is probing then, no other program saving.
     TaskFolderRepair leftovers;
     if (holdsProgramFolder()) {
         TaskFolder::removeLeftovers(TaskFolder::path(), TaskFolder::Leftovers::Probes, leftovers);

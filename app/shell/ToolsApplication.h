@@ -1,3 +1,4 @@
+// Bringing the program up: settings, look, language, and the checks that may refuse the start.
 #pragma once
 
 #include "SingleApplication.h"
@@ -24,24 +25,13 @@ public:
     ~ToolsApplication() override;
     Q_DISABLE_COPY_MOVE(ToolsApplication)
 
-    /// Settings, fonts, skin, style, language, then the checks that may stop
-    /// the start: another instance on this program folder (its machine
-    /// named when that is another one), a small screen the planner declines,
-    /// a catalogue that cannot be read or lacks a table or column its
-    /// look-ups read, a task folder that cannot be written, or one in which
-    /// no lock can be made (then no repair runs without it). Before the
-    /// task folder is probed, a start that holds it removes the probes of
-    /// starts that were stopped from it, and the temporary files of stopped
-    /// saves from the program folder (the task folder's go with its repair),
-    /// each only when it can show it made it. Then each damaged data file
-    /// (settings, parameter codes, filter configuration, task list) is named
-    /// once; the device files of no task, the files named as earlier
-    /// versions' temporary files, the files named as the program's temporary
-    /// files that it cannot show it made, and its own leftovers it could not
-    /// remove, in one message for each kind; and the start goes on without
-    /// them. From then on, the planner is told once when another program
-    /// takes the task folder over, and when its lock cannot be marked as
-    /// alive. False means that the program must not start.
+    /// Sets the process up, repairs the task folder, names to the planner the
+    /// data files it goes on without, and from then on tells when another
+    /// program takes the folder over. False means the program must not start,
+    /// and the planner was told why: another instance runs on this program
+    /// folder, the planner declined a small screen, the catalogue cannot be read
+    /// or lacks a table or column its look-ups read, or the task folder cannot
+    /// be written or takes no lock.
     bool init();
 
     /// Drops application-font changes, shows the current text of a widget

@@ -121,11 +121,9 @@ void Varnel::initWidgets()
         }
     });
 
-    // Only now that the task pane is wired to the others does it choose its
-    // first task, so that the device list and the calculator pane load it.
-    // Reading a large task's rows takes a while: the planner sees the window
-    // first, and the rows follow its first paint (eventFilter()). A window
-    // that is never shown gets them at once from the event loop.
+    // The first task is chosen only now that the other panes hear of it. A
+    // large task's rows take a while, so they follow the window's first paint
+    // (eventFilter()), or come from the event loop for a window never shown.
     m_taskPane->selectFirstTask();
     QTimer::singleShot(0, this, [this] {
         if (!isVisible())

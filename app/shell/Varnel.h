@@ -1,3 +1,4 @@
+// The main window: task pane, device list, calculator pane and a device row's panels.
 #pragma once
 
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// The stream table of one device, every edit stored in the task's device file at once.
 #pragma once
 
 #include <DeviceStreams.h>
@@ -14,22 +15,19 @@
 
 namespace kiv {
 
-/// The stream table of one device of one task, behind the stream editor.
-/// One row per stream of the device, in the order the device file keeps
-/// them: use check boxes (preview, record, transmission), stream count,
-/// resolution and frame rate chosen from what the catalogue offers for the
-/// model and the task's video standard, and the bit rate, estimated whenever
-/// resolution or frame rate change and open to typing.
+/// The stream table of one device of one task, a row per stream in file
+/// order, behind the stream editor. Resolutions and frame rates are the
+/// catalogue's for the model and the task's video standard; a change of either
+/// estimates the bit rate afresh.
 ///
-/// Every accepted edit is written to the task's device file at once and
-/// announced with signalChanngedReslut(). An edit that cannot be stored is
-/// reported with storeFailed(), the cells show the stored values again and
-/// signalChanngedReslut() does not go out. The model shows no messages
-/// itself: the view that owns it tells the planner.
+/// Every accepted edit is stored at once and announced with
+/// signalChanngedReslut(); one that cannot be stored goes out as storeFailed()
+/// and the cells show the stored values again. The model shows no messages:
+/// its view tells the planner.
 ///
-/// Shown for a device-list row, every edit is refused when the file no
-/// longer holds the row's entry at its position, or the edited stream as the
-/// table shows it; entryChangedOutside() then follows storeFailed().
+/// Shown for a device-list row, an edit is refused when the file no longer
+/// holds the row's entry at its position, or the edited stream as shown;
+/// entryChangedOutside() then follows storeFailed().
 class DeviceStreamModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -64,12 +62,9 @@ public:
     /// The device's row now shows the entry as @p shown (an edit of the row
     /// itself); nothing when the table was not shown for a row.
     void setShownDevice(const DeviceInfo &shown);
-    /// Appends a stream with the catalogue's first resolution and its frame
-    /// rate for the model, and the estimated bit rate. When the catalogue
-    /// offers the model no choices under the task's standard, the stream gets
-    /// empty resolution and frame-rate texts and the estimate for them; its
-    /// bit rate stays open to typing. False, after storeFailed(), when the
-    /// device file refuses the stream.
+    /// Appends a stream of the catalogue's first choices for the model, with
+    /// its estimated bit rate; a model without choices gets one anyway, its
+    /// rate left to typing. False, after storeFailed(), when the file refuses it.
     bool addStream(const QString &taskName, const QString &deviceType, int deviceIndex);
 
     QString taskName() const { return m_taskName; }

@@ -1,3 +1,4 @@
+// The stream panel beside a device row: the device's streams, added and edited in place.
 #pragma once
 
 #include <QDialog>

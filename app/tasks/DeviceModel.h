@@ -1,6 +1,5 @@
-#pragma once
-
 // The device counts of the import-solution dialog, as the planner edits them.
+#pragma once
 
 #include <QMap>
 #include <QMetaObject>
@@ -9,12 +8,9 @@
 namespace kiv {
 
 /// The device table of the import-solution dialog: the device types of the
-/// scene shown with their counts, which the planner edits. A count must be
-/// a whole number from 0 to 1024; anything else puts the cell's last valid
-/// count back. A count's editor takes a number of any length, so that one
-/// typed past the range is refused rather than cut to another. The model
-/// shows no messages: the dialog that owns it tells the planner of a
-/// refused count.
+/// scene shown with the counts the planner edits. Anything but a count from 0
+/// to 1024 puts the cell's last valid count back; the dialog tells the planner
+/// of a refused count.
 class DeviceModel : public QStandardItemModel
 {
     Q_OBJECT

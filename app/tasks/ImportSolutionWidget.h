@@ -1,3 +1,4 @@
+// The import-solution dialog: an industry's scenes and their device counts for a new task.
 #pragma once
 
 #include "SceneGroupMap.h"

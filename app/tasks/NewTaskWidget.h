@@ -1,3 +1,4 @@
+// The new-task dialog, which also edits a task's name and description.
 #pragma once
 
 #include "SceneGroupMap.h"

@@ -1,3 +1,4 @@
+// The scenes and device counts an industry solution brings into a new task.
 #pragma once
 
 #include <QMap>

@@ -1,3 +1,4 @@
+// The scene list of the import-solution dialog, each scene ticked to take part.
 #pragma once
 
 #include <QStandardItemModel>

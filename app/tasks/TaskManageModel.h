@@ -1,3 +1,4 @@
+// The task pane's rows: one per task of the task list, in file order.
 #pragma once
 
 #include <TaskListFile.h>

@@ -1,3 +1,4 @@
+// The task pane: the task list, and tasks made, renamed, deleted and chosen.
 #pragma once
 
 #include "SceneGroupMap.h"

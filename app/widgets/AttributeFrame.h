@@ -1,3 +1,4 @@
+// One accessory line of an accessory tile: type and count, with edit and clear buttons.
 #pragma once
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// An accessory tile of the accessory panel: an add button, or the accessory set.
 #pragma once
 
 #include <QWidget>

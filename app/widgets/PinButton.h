@@ -1,3 +1,4 @@
+// The arrow tab that hides and shows the task pane.
 #pragma once
 
 #include <QPushButton>

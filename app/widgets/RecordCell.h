@@ -1,3 +1,4 @@
+// One hour of a record plan as the record-plan grid holds it.
 #pragma once
 
 namespace kivui {

@@ -1,3 +1,4 @@
+// The 24-hour grid on which a device's record plan is painted.
 #pragma once
 
 #include "RecordCell.h"

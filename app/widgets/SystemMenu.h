@@ -1,3 +1,4 @@
+// The title bar's menu: the user manual and the About box.
 #pragma once
 
 #include <Menu.h>

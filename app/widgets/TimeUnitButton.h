@@ -1,3 +1,4 @@
+// The day, week and month switch of the recording time.
 #pragma once
 
 #include <QPushButton>

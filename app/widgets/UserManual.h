@@ -1,3 +1,4 @@
+// Finding and opening the program's user manual in the planner's language.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The custom widgets' log category.
 #pragma once
 
 #include <QLoggingCategory>

@@ -1,3 +1,4 @@
+// The main window's own title bar, with its menu and window buttons.
 #pragma once
 
 #include <FancyTitle.h>

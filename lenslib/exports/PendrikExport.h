@@ -1,3 +1,4 @@
+// The export macro of the lens library's host functions.
 #pragma once
 
 #include <QtGlobal>

@@ -1,3 +1,4 @@
+// What a host program calls: open the lens calculator, fix the camera, read the lens.
 #pragma once
 
 #include "PendrikExport.h"

@@ -1,6 +1,5 @@
-#pragma once
-
 // The lens library's about box.
+#pragma once
 
 #include <BaseDialog.h>
 

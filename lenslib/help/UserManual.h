@@ -1,3 +1,4 @@
+// Finding and opening the lens calculator's user manual in the configured language.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Reading the lens calculator's lens and camera catalogues.
 #pragma once
 
 #include "LensInfo.h"

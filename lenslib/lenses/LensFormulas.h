@@ -1,3 +1,4 @@
+// The lens geometry: focal length, view angles, coverage and the side view's edges.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// A lens, and a camera with its resolutions, as the lens calculator's catalogues give them.
 #pragma once
 
 #include <QList>

@@ -1,3 +1,4 @@
+// The application object of the stand-alone lens calculator.
 #pragma once
 
 #include <QApplication>

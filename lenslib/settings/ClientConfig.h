@@ -1,3 +1,4 @@
+// One setting of the lens library, as read from Setup.xml.
 #pragma once
 
 #include <QString>

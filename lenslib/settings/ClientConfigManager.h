@@ -1,3 +1,4 @@
+// The lens library's own reading of Setup.xml.
 #pragma once
 
 #include "LibrarySingleton.h"
@@ -23,16 +24,13 @@ public:
     ClientConfigManager(const ClientConfigManager &) = delete;
     ClientConfigManager &operator=(const ClientConfigManager &) = delete;
 
-    /// Reads the settings file at @p path and appends one entry per element
-    /// below the root, at any depth (the list is not emptied, and look-ups
-    /// find the first entry of a name, so the values of the first load stay
-    /// in force). Only the four known settings get their "Value" text; the
-    /// "Value" of any other setting is an entry of its own. False, with "No
-    /// file to read..." on the debug output, when the file is missing or
-    /// cannot be opened. A file that is not well-formed, or whose root
-    /// element is not "Configs", is damaged: it adds nothing, so the
-    /// defaults hold, as they do in the host program, and the result is
-    /// false.
+    /// Appends an entry per element below the root of the settings file at
+    /// @p path, at any depth; only the four known settings take their "Value"
+    /// text. The list is not emptied and look-ups find a name's first entry, so
+    /// the first load's values stay in force. False when the file is missing,
+    /// cannot be opened or is damaged (not well-formed, or a root other than
+    /// "Configs"): a damaged file adds nothing, so the defaults hold, as they do
+    /// in the host program.
     bool load(const QString &path);
     /// True when the last load() found the file damaged.
     bool isDamaged() const { return m_damaged; }

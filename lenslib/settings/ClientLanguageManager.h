@@ -1,3 +1,4 @@
+// The lens library's languages, and the one the settings choose.
 #pragma once
 
 #include "LibrarySingleton.h"

@@ -1,3 +1,4 @@
+// One language of the lens library: its locale, translators and loading picture.
 #pragma once
 
 #include <QLocale>

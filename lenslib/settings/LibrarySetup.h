@@ -1,3 +1,4 @@
+// Setting the lens library up once per process: settings, translators, skin.
 #pragma once
 
 namespace pendrik {

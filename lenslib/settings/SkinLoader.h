@@ -1,3 +1,4 @@
+// Finding and applying the lens library's skin plug-in.
 #pragma once
 
 #include <QString>

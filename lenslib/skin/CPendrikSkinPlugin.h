@@ -1,3 +1,4 @@
+// The lens library's skin plug-in "BlackRedSkin".
 #pragma once
 
 #include "CPluginFactoryInterface.h"

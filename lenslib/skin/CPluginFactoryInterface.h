@@ -1,3 +1,4 @@
+// The interface of the lens library's skin plug-ins.
 #pragma once
 
 #include <QString>

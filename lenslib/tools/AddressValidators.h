@@ -1,3 +1,4 @@
+// Checks of typed network addresses, masks and days of the month.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Geometry helpers of the lens library: screens, window dragging, picture sizes, regions.
 #pragma once
 
 #include <QList>

@@ -1,3 +1,4 @@
+// The process-wide instance of each of the lens library's managers.
 #pragma once
 
 #include <ktl.h>

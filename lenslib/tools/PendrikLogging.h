@@ -1,3 +1,4 @@
+// The lens library's log category.
 #pragma once
 
 #include <QLoggingCategory>

@@ -1,3 +1,4 @@
+// Text and path helpers of the lens library: the program folder, encodings, number texts.
 #pragma once
 
 #include <QByteArray>

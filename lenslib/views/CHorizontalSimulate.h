@@ -1,3 +1,4 @@
+// The top view of the lens calculator: the horizontal view wedge and the widths it covers.
 #pragma once
 
 #include "CArrowMoveListener.h"
@@ -14,13 +15,11 @@ class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
 
-/// The top view: the camera at the apex of its horizontal view wedge. The
-/// middle of the wedge stands for the near edge of the detection area, its
-/// right end for the far edge; a handle on the bottom line moves a
-/// cross-section between the two. It shows the view angle, the width
-/// covered at the near edge, at the far edge and at the cross-section, and
-/// the cross-section's distance. The outline follows the widget's size
-/// only; the angle and the distances change the numbers.
+/// The top view: the camera at the apex of its horizontal view wedge, whose
+/// middle stands for the near edge of the detection area and right end for the
+/// far edge; a handle on the bottom line moves a cross-section between them.
+/// The outline follows the widget's size alone: the angle and the distances
+/// change only the numbers.
 class CHorizontalSimulate : public QFrame, public CArrowMoveListener
 {
     Q_OBJECT

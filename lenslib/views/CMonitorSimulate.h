@@ -1,3 +1,4 @@
+// The monitor view of the lens calculator: roughly what the camera pictures.
 #pragma once
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// The value labels drawn over the lens calculator's views.
 #pragma once
 
 #include <QChar>

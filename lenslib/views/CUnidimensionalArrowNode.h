@@ -1,3 +1,4 @@
+// The drag handles of the lens calculator's views, each moving along one axis.
 #pragma once
 
 #include <QGraphicsPixmapItem>
@@ -10,13 +11,10 @@ inline constexpr int kItemNameKey = 0;
 
 } // namespace pendrik
 
-/// A drag handle of the simulations: a picture the user drags along one
-/// axis only. While constrained it is pinned to one coordinate, clamped
-/// between a lowest and a highest value of the other, and every move is
-/// reported to the simulation whose scene it is in (a CArrowMoveListener
-/// owning a view of that scene). The simulations move it
-/// by code with the constraint switched off, so such moves are neither
-/// clamped nor reported.
+/// A drag handle of the simulations: a picture the user drags along one axis.
+/// While constrained it is pinned to one coordinate and clamped in the other,
+/// and each move is reported to the CArrowMoveListener owning a view of its
+/// scene. Moves by code (placeAt()) are neither clamped nor reported.
 class CUnidimensionalArrowNode : public QGraphicsPixmapItem
 {
 public:

@@ -1,3 +1,4 @@
+// The side view of the lens calculator: camera height, view wedge and detection area.
 #pragma once
 
 #include "CArrowMoveListener.h"
@@ -19,19 +20,17 @@ class CSpinBox;
 }
 
 /// The side view: a camera on a pole above flat ground, its vertical view
-/// wedge, the near and far edge of the detection area, the top of the
-/// picture above the far edge and an object standing at both edges. Five
-/// handles set the camera height, the two edges, the top of the view and
-/// the object height; the X and Y lengths say how many metres the drawing's
-/// width and height stand for.
+/// wedge and an object at the near and far edge of the detection area. Five
+/// handles set the camera height, the two edges, the top of the view and the
+/// object height; the X and Y lengths are the metres the drawing stands for.
 ///
-/// Everything is kept as fractions of the drawing (margins 40, 40, 70, 40),
-/// so resizing or a new X or Y length rescales the metres the same pixels
-/// stand for. Signal order: after a length change or setParams()
-/// DistanceChanged comes first, then ProPortionChanged and
-/// CameraBracketChanged; after a drag ProPortionChanged and
-/// CameraBracketChanged come first and DistanceChanged last; a resize sends
-/// DistanceChanged only.
+/// The camera and the two edges keep their places as fractions of the drawing
+/// (margins 40, 40, 70, 40), so a resize or a new X or Y length changes the
+/// metres they stand for; the object keeps its height in metres, and the top
+/// of the view follows from the camera, the angle and the edges. Signal order:
+/// after a length change or setParams() DistanceChanged first, then
+/// ProPortionChanged and CameraBracketChanged; after a drag DistanceChanged
+/// last; a resize sends DistanceChanged only.
 class CVerticalSimulate : public QFrame, public CArrowMoveListener
 {
     Q_OBJECT

@@ -1,6 +1,5 @@
-#pragma once
-
 // The lens calculator's window: the calculator page under a tab strip and a title bar.
+#pragma once
 
 #include <QMainWindow>
 
@@ -39,11 +38,10 @@ public:
     QString selectedLens() const;
     int lensCount() const;
 
-    /// Tells the planner, one message each, what the library could not
-    /// read: the settings file, damaged or unreadable, when @p withSettings
-    /// (the stand-alone calculator; a host program names its own settings),
-    /// then a missing
-    /// or damaged lens or camera catalogue. Nothing when all was read.
+    /// Tells the planner, one message each, what the library could not read:
+    /// the settings file when @p withSettings (the stand-alone calculator; a
+    /// host names its own), then a missing or damaged lens or camera catalogue.
+    /// Nothing when all was read.
     void tellDataProblems(bool withSettings);
 
     CPendrikWindow *lensPage() const { return m_pPendrikWindow; }

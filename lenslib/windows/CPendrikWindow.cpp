@@ -240,11 +240,9 @@ void CPendrikWindow::calculateFocalLength()
 
     if (focal >= kShortestFocal)
         KavrinGUIToolkit::CToolTip::HideTipImmediately();
-    // The box keeps two decimals and its range; its own signal runs
-    // FocusLengthChange() with that value when it changes. The direct call
-    // gives the exact value the last word, also below 4 mm, where a box
-    // that does not change would otherwise leave the lenses and angles of
-    // the camera or sensor chosen before.
+    // The box keeps two decimals and signals only a change; the direct call
+    // gives the exact value the last word, so lenses and angles follow a new
+    // camera or sensor also when the rounded focal length stays the same.
     m_form->editCameraFocus->setValue(focal);
     FocusLengthChange(focal);
 }

@@ -1,3 +1,4 @@
+// The lens calculator page: camera, distance and width in; focal length, angles, lenses out.
 #pragma once
 
 #include "LensCatalogue.h"
@@ -29,13 +30,11 @@ public:
     explicit CPendrikWindow(QWidget *parent = nullptr);
     ~CPendrikWindow() override;
 
-    /// Shows the lens count field (set to "1") and selects and locks the
-    /// camera whose model name is the longest one contained in @p model;
-    /// an entry naming several models ("A/B") matches by each of them. The
-    /// camera is selected afresh, and the recommendation row cleared, also
-    /// when it is the one already shown. False when no name is contained;
-    /// the camera box then stays as it was, but no recommendation row is
-    /// left current, so no lens of an earlier camera is handed back.
+    /// Selects and locks the camera whose model name (any of an "A/B" entry) is
+    /// the longest contained in @p model, and shows the lens count at "1". No
+    /// recommendation row stays current, even for the camera shown already or
+    /// when no name is contained (false; the camera box stays as it was), so no
+    /// lens of an earlier device is handed back.
     bool setIPCType(const QString &model);
     /// The text of the current recommendation row; empty when none is
     /// current.

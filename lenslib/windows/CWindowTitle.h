@@ -1,3 +1,4 @@
+// The title bar of the lens calculator's own window.
 #pragma once
 
 #include <QPoint>

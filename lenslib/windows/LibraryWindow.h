@@ -1,3 +1,4 @@
+// The one lens calculator window of a process, as the host functions reach it.
 #pragma once
 
 #include <QString>
