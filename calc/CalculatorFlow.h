@@ -1,3 +1,4 @@
+// The checks, messages and result row every calculator shares, and the count calculators' flow.
 #pragma once
 
 #include <TaskDevices.h>

@@ -1,3 +1,4 @@
+// The dialog that asks where a report export goes.
 #pragma once
 
 #include <BaseDialogWithBottom.h>

@@ -1,3 +1,4 @@
+// The bandwidth a task's streams need for preview, recording, transmission and in total.
 #pragma once
 
 #include "TaskDevices.h"

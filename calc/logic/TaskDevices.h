@@ -1,3 +1,4 @@
+// A task's device entries as the calculators read them, and what a stream is used for.
 #pragma once
 
 #include <TaskDeviceFile.h>

@@ -1,3 +1,4 @@
+// How many NVRs of one model take a task's cameras, by bandwidth and channels.
 #pragma once
 
 #include "TaskDataBase.h"

@@ -1,3 +1,4 @@
+// The read-only device catalogue and every look-up the program makes in it.
 #pragma once
 
 #include "DeviceClass.h"

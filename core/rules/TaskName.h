@@ -1,3 +1,4 @@
+// What a task name may hold: it becomes the name of the task's device file.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The DOM node the settings files are read and written through, and how a data file is opened.
 #pragma once
 
 #include <XmlFileProblem.h>

@@ -1,3 +1,4 @@
+// A task's device file, opened per user action, changed in place and saved when closed.
 #pragma once
 
 #include "DeviceFileReader.h"

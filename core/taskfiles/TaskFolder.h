@@ -1,3 +1,4 @@
+// The Task folder's steps that change several files, and the start-up's repair of a cut-off one.
 #pragma once
 
 #include <WriteFailure.h>

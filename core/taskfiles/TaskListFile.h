@@ -1,3 +1,4 @@
+// The task list, Task/Task.xml: the tasks and the four results stored for each.
 #pragma once
 
 #include "XmlDataFile.h"

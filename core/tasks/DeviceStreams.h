@@ -1,3 +1,4 @@
+// The stream editor's changes to one device entry's streams, checked against what it shows.
 #pragma once
 
 #include "TaskDeviceFile.h"

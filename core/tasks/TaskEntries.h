@@ -1,3 +1,4 @@
+// The task pane's changes to the task list, a task's device file moved with it in recorded steps.
 #pragma once
 
 #include "TaskListFile.h"

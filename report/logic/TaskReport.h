@@ -1,3 +1,4 @@
+// What the report of one task holds, read from the task's files.
 #pragma once
 
 #include <TaskListFile.h>
