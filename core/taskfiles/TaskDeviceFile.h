@@ -146,8 +146,8 @@ private:
     /// The outline of device @p dev taken for a change, and where its fields
     /// stand; null when there is none or it does not outline.
     KavrinGUIToolkit::XmlOutlineEdit *editOf(int dev, const DeviceEntryClaims **claims = nullptr);
-    /// After a change of device @p dev made through @p edit: true when it
-    /// was made; otherwise the change is refused (lastError()).
+    /// After a change of device @p dev: true when it was @p made; otherwise
+    /// the change is refused (lastError()).
     bool changed(int dev, bool made);
     bool setField(int dev, DeviceEntryClaims::Field field, const QString &tag,
                   const QString &value);

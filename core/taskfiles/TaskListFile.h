@@ -114,7 +114,7 @@ public:
     /// Deletes the device file of @p name (a missing one, or a name that
     /// cannot name a task, is no obstacle), then every entry of that name.
     /// False, the list unchanged, when the device file cannot be deleted; a
-    /// name that no task has leaves nothing to delete and is true.
+    /// name that no task has removes no entry and is true.
     bool removeTask(const QString &name);
     bool tasks(QVector<TaskInfo> &out);
     bool exists(const QString &name);
