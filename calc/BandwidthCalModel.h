@@ -1,3 +1,4 @@
+// The bandwidth calculator's result row: computed, shown and stored as the task's result.
 #pragma once
 
 #include <BandwidthCalculation.h>

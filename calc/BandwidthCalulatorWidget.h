@@ -1,3 +1,4 @@
+// The bandwidth tab of the calculator pane.
 #pragma once
 
 #include <QWidget>

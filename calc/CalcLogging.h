@@ -1,3 +1,4 @@
+// The calculators' log category.
 #pragma once
 
 #include <QLoggingCategory>

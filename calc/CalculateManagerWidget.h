@@ -1,3 +1,4 @@
+// The calculator pane: its tabs, the current task, and results made stale by a change.
 #pragma once
 
 #include <QWidget>

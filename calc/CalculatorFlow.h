@@ -1,3 +1,4 @@
+// The checks, messages and result row every calculator shares, and the count calculators' flow.
 #pragma once
 
 #include <TaskDevices.h>
@@ -18,16 +19,10 @@ class CIntValidator;
 
 namespace kiv {
 
-/// What the calculators share around Calculate and the stored result.
-///
-/// Every calculator opens Calculate with taskChosen() and readDevices(),
-/// tells the planner through tellUnreadable() and tellNotStored(), and the
-/// storage and bandwidth calculators show their figures in a table set up by
-/// setUpResultRow(). The client and stream-server calculators hand their
-/// whole flow to one object over their result field: Calculate counts the
-/// task's devices, shows the number and stores it (disabled when it cannot be
-/// counted), a number typed over it is stored at once, the stored number comes
-/// back with its task, and blanking the field stores nothing.
+/// What the calculators share around Calculate and the stored result: the
+/// static functions serve every calculator, and an object runs the whole
+/// flow of a count calculator (client, stream server) over its result field,
+/// where a number the planner types is the task's result.
 class CalculatorFlow : public QObject
 {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// The client tab of the calculator pane: the client workstations a task needs.
 #pragma once
 
 #include <QWidget>

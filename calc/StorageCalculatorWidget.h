@@ -1,3 +1,4 @@
+// The storage tab of the calculator pane: the capacity, recorders and disks a task needs.
 #pragma once
 
 #include <StorageCalculation.h>

@@ -1,3 +1,4 @@
+// The stream-server tab of the calculator pane: the servers that relay a task's streams.
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// The dialog that asks where a report export goes.
 #pragma once
 
 #include <BaseDialogWithBottom.h>
@@ -14,8 +15,8 @@ namespace kiv {
 /// one) and a folder. It refuses an empty name, a name with characters a file
 /// name cannot hold, and a folder that does not exist or cannot be written;
 /// the folder of the last confirmation is offered again for the rest of the
-/// run, the planner's documents folder before that. It creates no file and
-/// adds no extension.
+/// run, the planner's documents folder (or home folder, without one) before
+/// that. It creates no file and adds no extension.
 class PathWidget : public KavrinGUIToolkit::CBaseDialogWithBottom
 {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// The report window of a task: shown read-only, saved as PDF or workbook, or printed.
 #pragma once
 
 #include <BaseDialog.h>

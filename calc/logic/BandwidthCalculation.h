@@ -1,3 +1,4 @@
+// The bandwidth a task's streams need for preview, recording, transmission and in total.
 #pragma once
 
 #include "TaskDevices.h"
@@ -22,11 +23,9 @@ struct BandwidthFigures
 
 /// The bandwidth the task's streams need. A stream counts only with a use
 /// code of exactly three characters: in Preview, Record and Transmission by
-/// its flags (a digit other than 0), in Total whatever its flags. Each stream
-/// adds its bit rate times its stream count; the stream count is that of the
-/// stream entry and is not multiplied by its device's count. A sum is divided
-/// by 0.7 for headroom and shown in Mbps, or in Gbps above 1048576 Kbps,
-/// lifted to the next tenth.
+/// its flags (a digit other than 0), in Total whatever its flags. Each adds
+/// its bit rate times its own stream count, not times its device's count;
+/// the sums are scaled as BandwidthUnitCalc scales them.
 BandwidthFigures calculateBandwidth(const QVector<TaskDeviceEntry> &devices);
 
 /// A figure as a cell shows it: two decimals followed by the unit.

@@ -1,3 +1,4 @@
+// The hours a record plan records per day, and record times in days.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// How many client workstations and stream-media servers a task needs.
 #pragma once
 
 #include "TaskDevices.h"

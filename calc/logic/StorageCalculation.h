@@ -1,3 +1,4 @@
+// The storage calculator's figures from its form's inputs and the task's devices.
 #pragma once
 
 #include "TaskDevices.h"

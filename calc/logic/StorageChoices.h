@@ -1,3 +1,4 @@
+// What the storage form offers: disk sizes, storage classes, models and RAID types.
 #pragma once
 
 #include <ClassNames.h>

@@ -1,3 +1,4 @@
+// A task's device entries as the calculators read them, and what a stream is used for.
 #pragma once
 
 #include <TaskDeviceFile.h>
@@ -21,12 +22,11 @@ struct TaskDeviceEntry
 };
 
 /// Reads every device entry of the task @p taskName, with its streams, record
-/// plan and event frequency, in one pass over its device file; replaces
-/// @p out. False when the file cannot be opened or an entry or stream cannot
-/// be read; @p error then says why for the log (when given), and @p reason
-/// (when given) is the device file's own reason, TaskDeviceFile::lastError(),
-/// the one to tell the planner; it is empty when the file gave none. The file
-/// is not written.
+/// plan and event frequency (TaskDeviceFile::readRecords()); replaces @p out.
+/// False when the device file cannot be read; @p error then says why for the
+/// log, and @p reason is the file's own reason to tell the planner, empty
+/// when it gave none. A missing or empty file is created afresh; any other is
+/// never written.
 bool readTaskDevices(const QString &taskName, QVector<TaskDeviceEntry> &out,
                      QString *error = nullptr, QString *reason = nullptr);
 

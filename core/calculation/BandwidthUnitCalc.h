@@ -1,3 +1,4 @@
+// Stream bit rates turned into the network bandwidth the bandwidth calculator shows.
 #pragma once
 
 #include <QPair>

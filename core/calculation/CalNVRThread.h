@@ -1,3 +1,4 @@
+// The storage calculator's NVR count, run on a worker thread behind its busy dialog.
 #pragma once
 
 #include "NvrCalculator.h"

@@ -1,3 +1,4 @@
+// The bit-rate estimates, recording storage and disk counts behind the calculators.
 #pragma once
 
 #include "DeviceClass.h"

@@ -1,3 +1,4 @@
+// The CVR storage formula, and the RAID arithmetic from data disks to devices and disks.
 #pragma once
 
 /// The disk layout handed to the RAID operations.

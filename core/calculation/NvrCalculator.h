@@ -1,3 +1,4 @@
+// How many NVRs of one model take a task's cameras, by bandwidth and channels.
 #pragma once
 
 #include "TaskDataBase.h"
@@ -145,17 +146,13 @@ public:
     void groupResults(const std::map<int, NvrState> &allocation,
                       std::vector<NvrGroup> &groups) const;
 
-    /// The cameras of @p bitRate Kbps each that the NVRs of @p models take
-    /// in all. @p models goes from a model id of the table to what is counted
-    /// of that model: each adds its count times the cameras one of its NVRs
-    /// takes at that rate, which is its bandwidth (Kbps) / @p bitRate in whole
-    /// cameras, at most its network inputs plus its extra channels (so one
-    /// camera when the bit rate equals the bandwidth, none on an NVR left
-    /// without a channel). A model whose bandwidth is below the bit rate
-    /// takes none and gets its flag negated; an id the table does not have
-    /// adds nothing and keeps its flag. NegativeCount for a negative count
-    /// and UnsupportedBitRate for a bit rate of 0 or less, with no flag
-    /// touched.
+    /// The cameras of @p bitRate Kbps each that the NVRs counted in @p models
+    /// (a model id of the table to NvrCapacity) take in all: per NVR, its
+    /// bandwidth / @p bitRate whole cameras, at most its network inputs plus
+    /// its extra channels. A model too small for one such camera takes none
+    /// and gets its flag negated; an id the table lacks adds nothing.
+    /// NegativeCount for a negative count and UnsupportedBitRate for a bit
+    /// rate of 0 or less, with no flag touched.
     qint64 capacitySum(std::map<int, NvrCapacity> &models, int bitRate) const;
 
     /// The model table.

@@ -1,3 +1,4 @@
+// The catalogue's table and column names, shared by every statement and the start-up check.
 #pragma once
 
 #include "DeviceClass.h"

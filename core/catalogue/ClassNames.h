@@ -1,3 +1,4 @@
+// Device, storage and disk class names as stored, read back in either interface language.
 #pragma once
 
 #include "DeviceClass.h"

@@ -1,3 +1,4 @@
+// The add-device dialog's filter: catalogue models by ticked parameter values and a keyword.
 #pragma once
 
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// Which device class a model is, by the catalogue's camera, DVR and speed-dome lists.
 #pragma once
 
 #include "DeviceClass.h"

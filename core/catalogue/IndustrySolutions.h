@@ -1,3 +1,4 @@
+// The catalogue's industry solutions: industries, their scenes and each scene's devices.
 #pragma once
 
 #include <QMap>

@@ -1,3 +1,4 @@
+// How a window shows a catalogue parameter value, a range with both its units.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The read-only device catalogue and every look-up the program makes in it.
 #pragma once
 
 #include "DeviceClass.h"
@@ -64,8 +65,8 @@ public:
 
     /// A catalogue on the file @p dbPath under its own connection
     /// @p connectionName; @p language chooses the device-type list variant
-    /// (0 English, any other Chinese). Opens the file and fills the resolution
-    /// and frame-rate caches at once.
+    /// (0 English, any other Chinese). Opens the file at once; the resolution
+    /// and frame-rate caches fill on their first question.
     explicit TaskDataBase(const QString &dbPath, const QString &connectionName, int language);
     ~TaskDataBase() override;
     Q_DISABLE_COPY_MOVE(TaskDataBase)

@@ -1,3 +1,4 @@
+// The core's log categories.
 #pragma once
 
 #include <QLoggingCategory>

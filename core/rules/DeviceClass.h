@@ -1,3 +1,4 @@
+// The device classes, numbered as the catalogue and the stored files number them.
 #pragma once
 
 namespace kiv {

@@ -1,3 +1,4 @@
+// How a failed open or save of a data file is worded for the planner.
 #pragma once
 
 #include <WriteFailure.h>

@@ -1,3 +1,4 @@
+// The ranges of a task's values, shared by every field, validator and check.
 #pragma once
 
 #include <QString>

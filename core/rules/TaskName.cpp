@@ -9,12 +9,9 @@
 
 namespace {
 
-// What earlier versions' saves add to a task's name for the temporary file
-// they write beside its device file: the file's extension, a dot and six
-// random letters. This version's temporary files have a name of their own,
-// of fixed length; a task name that leaves room for the longer one stays a
-// name every version can save, and its deleted file "<name>.xml.trash" fits
-// as well.
+// What earlier versions' saves add to a task's name for their temporary file:
+// the extension, a dot and six letters. This version's temporary names do not
+// grow with the task's name, and a deleted task's "<name>.xml.trash" is shorter.
 constexpr int kTemporarySuffixBytes = 11; // ".xml.XXXXXX"
 
 } // namespace

@@ -1,3 +1,4 @@
+// What a task name may hold: it becomes the name of the task's device file.
 #pragma once
 
 #include <QString>
@@ -14,10 +15,9 @@ QString taskNameIllegalCharacters();
 bool isValidTaskName(const QString &name);
 
 /// Why @p name cannot be given to a new or renamed task, in the planner's
-/// language; empty when it can. Besides isValidTaskName(), a name must leave
-/// the saves of earlier versions of the program room for their temporary
-/// file beside the task's device file, so that the Task folder stays one
-/// every version can save: its name, the device file's, a dot and six
-/// letters, must fit the file system's limit on file names.
-/// Whether another task has the name is the task list's business.
+/// language; empty when it can. Besides isValidTaskName(), the name must
+/// leave earlier versions room for their temporary file ("<name>.xml." and
+/// six letters) within the file system's limit on file names, so that every
+/// version can still save the task. Whether another task has the name is the
+/// task list's business.
 QString taskNameProblem(const QString &name);

@@ -1,3 +1,4 @@
+// Checks of the text typed into count and bit-rate cells.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The settings of Setup.xml, read at start-up, and a value written back into it.
 #pragma once
 
 #include "XmlNode.h"

@@ -1,3 +1,4 @@
+// FilterConfig.xml: the codes the add-device filter hides or ticks in advance, per class.
 #pragma once
 
 #include "XmlNode.h"

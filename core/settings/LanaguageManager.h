@@ -1,3 +1,4 @@
+// The interface language the settings choose, and its translation catalogues.
 #pragma once
 
 #include <UiSingleton.h>

@@ -1,3 +1,4 @@
+// ParamCode.xml: the catalogue codes each kind of look-up selects.
 #pragma once
 
 #include "FileStamp.h"

@@ -1,3 +1,4 @@
+// The DOM node the settings files are read and written through, and how a data file is opened.
 #pragma once
 
 #include <XmlFileProblem.h>
@@ -35,8 +36,8 @@ public:
     /// Reads the rest of @p device, open for reading, into this node's
     /// document, as load() does with a file.
     void read(QIODevice &device);
-    /// True when the last load() parsed the whole file; false after a parse
-    /// error (the document then holds only what was parsed before it).
+    /// True when the last load() or read() parsed the whole file; false when
+    /// it did not (the document is then empty).
     bool parsed() const { return m_parsed; }
     /// Writes the document in the encoding its declaration names (GB2312 for
     /// the program's files), atomically, through the one writer,

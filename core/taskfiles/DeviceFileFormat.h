@@ -1,3 +1,4 @@
+// The element names of a task's device file, for its reader and for the edits that add elements.
 #pragma once
 
 #include <QString>

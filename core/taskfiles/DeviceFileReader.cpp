@@ -26,17 +26,10 @@ bool isWhiteSpace(QStringView text)
                        [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
 }
 
-// Builds the entries from the tokens of either tokenizer, or from the
-// outline of one entry. A field is claimed by the first element of its name
-// anywhere below its entry, stream or accessory block, in document order
-// (the order of the start tags), and takes that element's value; the streams
-// are the elements directly under the entry's first stream list.
-//
-// Each element is claimed by at most one field, since the names of the
-// entry's, the streams' and the accessories' fields differ; the claim is a
-// pointer into the entry being read, which stays where it is while any of
-// its elements is open (entries and streams are only added once the
-// elements before them are closed).
+// Builds the entries, by the rules readDeviceFile() states, from the tokens of
+// either tokenizer or from the outline of one entry. A claim is a pointer into
+// the entry being read; it stays valid while its element is open, as entries
+// and streams are only added once the elements before them are closed.
 class EntryReader : public XmlTokenSink
 {
 public:

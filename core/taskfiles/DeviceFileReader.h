@@ -1,3 +1,4 @@
+// The one reader of a task's device file, and where each field it reads stands for an edit.
 #pragma once
 
 #include "DeviceRecord.h"

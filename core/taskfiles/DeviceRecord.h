@@ -1,3 +1,4 @@
+// A device entry of a task as every step that reads the device file takes it.
 #pragma once
 
 #include <QFlags>

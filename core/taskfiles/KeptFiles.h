@@ -1,3 +1,4 @@
+// The task files as last read or written, kept so that an unchanged file is not read again.
 #pragma once
 
 #include "FileStamp.h"

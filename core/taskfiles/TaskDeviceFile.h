@@ -1,3 +1,4 @@
+// A task's device file, opened per user action, changed in place and saved when closed.
 #pragma once
 
 #include "DeviceFileReader.h"
@@ -23,13 +24,10 @@
 /// and filling nothing, when there is none at the position. Values are stored
 /// as given; ranges are the callers' business.
 ///
-/// What it reads, it reads through the one reader of device files
-/// (readDeviceFile()); a change is made on the outline of the entry it
-/// changes, spliced into the bytes the entry was read from
-/// (KavrinGUIToolkit::XmlOutlineEdit), at the element the reader reads:
-/// every other byte of the file stays as it was. The save reads the file
-/// back and compares it with what the changes meant before it replaces the
-/// file (see XmlDataFile).
+/// It reads through readDeviceFile(), and a change is spliced into the
+/// entry's bytes at the element that reader reads
+/// (KavrinGUIToolkit::XmlOutlineEdit), so every other byte of the file stays
+/// as it was; the save is read back before it replaces the file (XmlDataFile).
 ///
 /// A device file that is there but cannot be taken as a device list is left
 /// as it is and never written; the task's devices cannot be listed or changed
@@ -145,8 +143,8 @@ private:
     /// The outline of device @p dev taken for a change, and where its fields
     /// stand; null when there is none or it does not outline.
     KavrinGUIToolkit::XmlOutlineEdit *editOf(int dev, const DeviceEntryClaims **claims = nullptr);
-    /// After a change of device @p dev made through @p edit: true when it
-    /// was made; otherwise the change is refused (lastError()).
+    /// After a change of device @p dev: true when it was @p made; otherwise
+    /// the change is refused (lastError()).
     bool changed(int dev, bool made);
     bool setField(int dev, DeviceEntryClaims::Field field, const QString &tag,
                   const QString &value);

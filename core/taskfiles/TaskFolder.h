@@ -1,3 +1,4 @@
+// The Task folder's steps that change several files, and the start-up's repair of a cut-off one.
 #pragma once
 
 #include <WriteFailure.h>
@@ -90,36 +91,26 @@ struct TaskFolderRepair
 };
 
 /// The Task folder of the program folder: the task list, one device file per
-/// task, and the few steps that change several of them at once. A rename
-/// gives the device file its new name beside the old one before the list
-/// names the task anew, and drops the old name after; a deletion moves the
-/// device file aside before the list forgets the task, and removes it after.
-/// Each such step first writes its record (beginStep()) and removes it last
-/// (endStep()); open() at the next start finishes or undoes the one step a
-/// record names, as the stored list says, and touches no other file of a
-/// task. Nothing here changes a folder that another program took over
-/// (changeProblem()).
+/// task, and the few steps that change several of them at once (the kinds of
+/// TaskFolderStep). Each step writes its record first (beginStep()) and
+/// removes it last (endStep()), so that open() at the next start can finish
+/// or undo a step that was cut off. Nothing here changes a folder that
+/// another program took over (changeProblem()).
 class TaskFolder
 {
 public:
     /// The folder, GetTargetPath() + "Task", without a closing separator.
     static QString path();
 
-    /// Puts right what a stopped program left, as the start-up does before
-    /// any task is shown: removes the temporary files of cut-off saves and
-    /// the probes of stopped start-ups that it can show it made, and lists
-    /// the other files of their names (removeLeftovers()); finishes or undoes
-    /// the step its record names (the list holds the new name: finished; the
-    /// old one: undone), acting on that step's files alone and never
-    /// removing a name that may be the file of a listed task under another
-    /// letter case (mayBeOneFile()); and lists the device files that no task
-    /// owns and the files named as earlier versions named the temporary
-    /// files of the task files. Without a record, no file but the program's
-    /// own temporary files is removed or renamed: byte copies of a task's
-    /// file, other spellings of its name and files set aside for a deletion
-    /// stay as they are. With a task list that is missing, empty or cannot be
-    /// read, only those temporary files are removed, and a record stays as it
-    /// is, named. In a folder another program took over, nothing is done.
+    /// Puts right what a stopped program left, before any task is shown:
+    /// removes the temporary files and probes it can show it made, finishes
+    /// or undoes the one recorded step as the stored list says, and lists for
+    /// the planner the files it leaves alone. Only a recorded step renames or
+    /// removes a task's file, and never one that may be a listed task's file
+    /// under another letter case (mayBeOneFile()). With a task list that is
+    /// missing, empty or unreadable, only those leftovers are removed and a
+    /// record stays, named; in a folder another program took over, nothing is
+    /// done.
     static TaskFolderRepair open();
 
     /// The kinds of files the program leaves in a folder when it is cut off.

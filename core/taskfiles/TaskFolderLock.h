@@ -1,3 +1,4 @@
+// The lock that keeps a program folder's Task folder to one running program.
 #pragma once
 
 #include <LockFile.h>

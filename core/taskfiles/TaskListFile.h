@@ -1,3 +1,4 @@
+// The task list, Task/Task.xml: the tasks and the four results stored for each.
 #pragma once
 
 #include "XmlDataFile.h"
@@ -78,12 +79,9 @@ struct ClientResult
 /// read or write of a position or a name that no task has returns false,
 /// changing nothing and filling nothing.
 ///
-/// It reads the file through the one outline of XML files
-/// (KavrinGUIToolkit::XmlOutline): an element is looked up by its name below
-/// the task or block it belongs to, in document order, and read as
-/// KavrinGUIToolkit::XmlFieldValue reads it. A change is spliced into the
-/// bytes the file was read from at that element
-/// (KavrinGUIToolkit::XmlOutlineEdit); every other byte stays as it was.
+/// A field is the first element of its name below its task or block, in
+/// document order (KavrinGUIToolkit::XmlOutline); a change is spliced in at
+/// that element, so every other byte of the file stays as it was.
 ///
 /// A task list that is there but cannot be taken as one is left as it is and
 /// never written (see XmlDataFile).
@@ -113,7 +111,7 @@ public:
     /// Deletes the device file of @p name (a missing one, or a name that
     /// cannot name a task, is no obstacle), then every entry of that name.
     /// False, the list unchanged, when the device file cannot be deleted; a
-    /// name that no task has leaves nothing to delete and is true.
+    /// name that no task has removes no entry and is true.
     bool removeTask(const QString &name);
     bool tasks(QVector<TaskInfo> &out);
     bool exists(const QString &name);

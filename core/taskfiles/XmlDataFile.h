@@ -1,3 +1,4 @@
+// One task file from its opening to its closing, and the one place a task file is saved.
 #pragma once
 
 #include "FileStamp.h"

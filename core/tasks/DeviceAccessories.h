@@ -1,3 +1,4 @@
+// The lens, stand and shield of one device entry, read and changed from the device's row.
 #pragma once
 
 #include "TaskDeviceFile.h"

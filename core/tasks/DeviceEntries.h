@@ -1,3 +1,4 @@
+// The device list's and add-device dialog's edits of a task's device entries.
 #pragma once
 
 #include "TaskDeviceFile.h"

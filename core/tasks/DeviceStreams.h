@@ -1,3 +1,4 @@
+// The stream editor's changes to one device entry's streams, checked against what it shows.
 #pragma once
 
 #include "TaskDeviceFile.h"
@@ -13,17 +14,15 @@
 namespace kiv {
 
 /// The streams of one device entry of a task as the stream editor changes
-/// them. Each change opens the task's device file, looks up every stream it
-/// touches before the first write (a stream that is gone fails the change
-/// before anything changes), writes and saves. A failed change leaves the
-/// file as it was and gives the file's own reason (empty when it gave none,
-/// as for a stream that is gone).
+/// them, each change in one save of the task's device file. Every stream a
+/// change touches is looked up before the first write, so a stream that is
+/// gone fails the change with nothing written. A failed change gives the
+/// file's own reason (empty when it gave none, as for a stream that is gone).
 ///
-/// Made from what a window shows (the device's row and its stream table),
-/// each change is refused, nothing changed, when the file no longer holds
-/// that device at its position, or that stream at the position of a stream
-/// the change touches; moved() then says so and the reason is
-/// movedDeviceText() or movedStreamText().
+/// Made from what a window shows (the device's row and its stream table), a
+/// change is refused, nothing changed, when the file no longer holds that
+/// device, or a stream the change touches, at its position; moved() then
+/// says so and the reason is movedDeviceText() or movedStreamText().
 class DeviceStreams
 {
 public:

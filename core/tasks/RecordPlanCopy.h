@@ -1,3 +1,4 @@
+// Copying one device's record plan and event frequency to other devices of its task.
 #pragma once
 
 #include "TaskDeviceFile.h"

@@ -1,3 +1,4 @@
+// One device entry's record plan and event frequency, as the record-plan panel keeps them.
 #pragma once
 
 #include "RecordPlanCopy.h"

@@ -1,7 +1,5 @@
+// Whether the entries and streams a window shows are still those its task's device file holds.
 #pragma once
-
-// Whether the device entries and streams a window shows are still those the
-// task's device file holds at their positions, for an edit made from them.
 
 #include "TaskDeviceFile.h"
 

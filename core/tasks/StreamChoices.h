@@ -1,3 +1,4 @@
+// The resolutions, frame rates and bit-rate estimates the catalogue offers a device's streams.
 #pragma once
 
 #include "DeviceClass.h"

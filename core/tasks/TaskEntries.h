@@ -1,3 +1,4 @@
+// The task pane's changes to the task list, a task's device file moved with it in recorded steps.
 #pragma once
 
 #include "TaskListFile.h"
@@ -29,12 +30,10 @@ public:
     /// at @p position of the list shown with those of @p info: refused,
     /// nothing touched, when the stored list no longer holds that task there
     /// (see rowProblem()). A new name is checked as add() checks it, and a
-    /// device file under it refuses it (see renameDeviceFile()). The task's
-    /// devices take the new name beside the old before the list does, and
-    /// lose the old one once the list holds the new one. A new name that
-    /// differs in letter case alone renames the device file in place once
-    /// the list holds it: on a disk that ignores letter case the two
-    /// spellings are one file, and no name of it is ever removed.
+    /// device file under it refuses it (see renameDeviceFile()). The devices
+    /// follow the new name in recorded steps; a change of letter case alone
+    /// renames their file in place: on a disk that ignores letter case both
+    /// spellings are one file, so no name of it may be removed.
     static bool setNameRemark(const TaskInfo &info, int position, const QString &oldName,
                               QString *reason = nullptr);
     /// Removes the task @p name the planner chose at @p position of the list

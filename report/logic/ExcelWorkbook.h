@@ -1,3 +1,4 @@
+// An Excel workbook of one table, written row by row and put in place whole.
 #pragma once
 
 #include "SaveFailure.h"

@@ -1,3 +1,4 @@
+// The report's rich-text document and the HTML its header and device table are made of.
 #pragma once
 
 #include "TaskReport.h"

@@ -1,3 +1,4 @@
+// The report's two files, PDF and Excel workbook, and why one could not be written.
 #pragma once
 
 #include "SaveFailure.h"

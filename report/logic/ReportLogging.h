@@ -1,3 +1,4 @@
+// The report's log category.
 #pragma once
 
 #include <QLoggingCategory>

@@ -1,11 +1,9 @@
+// The report's texts in the interface's language, translated with the report window's other texts.
 #pragma once
 
 #include "TaskReport.h"
 
 #include <QString>
-
-// The texts of the report in the interface's language, translated with the
-// other texts of the report window.
 
 namespace kiv {
 

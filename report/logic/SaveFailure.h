@@ -1,3 +1,4 @@
+// Why a report export was not written, as the planner is told.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// What the report of one task holds, read from the task's files.
 #pragma once
 
 #include <TaskListFile.h>
@@ -61,8 +62,8 @@ struct TaskReport
 /// be opened or read.
 bool readReportDevices(const QString &taskName, QVector<ReportDevice> &out);
 
-/// Reads the results stored for @p taskName, each afresh from the task list
-/// file.
+/// Reads the results stored for @p taskName from the task list as it stands
+/// now.
 ReportResults readReportResults(const QString &taskName);
 
 /// @p date as the report's header writes it in the interface language of

@@ -1,3 +1,4 @@
+// The check that every packed part of a written workbook is whole.
 #pragma once
 
 #include <QString>
