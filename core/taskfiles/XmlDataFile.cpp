@@ -69,10 +69,10 @@ XmlFileProblem XmlDataFile::readFileBytes(const QString &path, QByteArray *bytes
 
 void XmlDataFile::closeOnDestruction()
 {
-    // After a save that failed and was reported, the changes are dropped: a
-    // later save from here would store what the caller was told is not
-    // stored.
-    if (!m_saveFailed)
+    // After a save that failed, or a change that was refused, the changes
+    // are dropped: a save from here would store what the caller was told is
+    // not stored, or half of what it asked for.
+    if (!m_saveFailed && !m_changeRefused)
         close();
 }
 
@@ -84,6 +84,7 @@ bool XmlDataFile::open()
         return false;
     m_dirty = false;
     m_saveFailed = false;
+    m_changeRefused = false;
     m_problem = XmlFileProblem::None;
     m_lastError.clear();
     KeptFiles &kept = KeptFiles::shared();
@@ -200,6 +201,7 @@ bool XmlDataFile::close()
 
 void XmlDataFile::refuseChange(const QString &detail)
 {
+    m_changeRefused = true;
     m_lastError = saveFailureText(SaveFailure::WouldNotReadBack, m_path);
     qCDebug(lcCore) << "change of" << m_path << "refused:" << detail;
 }

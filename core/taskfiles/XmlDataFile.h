@@ -49,7 +49,8 @@ public:
     /// file that was only read is not written. True (and closed) on success;
     /// false, still open, when the save failed; lastError() then says why,
     /// and unless a later close() succeeds the destructor drops the changes
-    /// instead of saving them.
+    /// instead of saving them. It drops them too once a change was refused,
+    /// so that a call of several changes is stored whole or not at all.
     bool close();
     bool isOpen() const { return m_open; }
     /// Why the last open(), close() or change failed, in the planner's
@@ -114,7 +115,8 @@ protected:
     /// Records that the file is to be saved on close().
     void markChanged() { m_dirty = true; }
     /// Records that a change was refused because its bytes would not read
-    /// back as meant (@p detail for the debug output); lastError() says so.
+    /// back as meant (@p detail for the debug output); lastError() says so,
+    /// and the destructor saves none of the object's changes.
     void refuseChange(const QString &detail);
     /// What the destructor of a subclass calls: close(), unless a save
     /// failed and was reported, whose changes are dropped.
@@ -134,6 +136,7 @@ private:
     bool m_open = false;
     bool m_dirty = false;
     bool m_saveFailed = false;
+    bool m_changeRefused = false;
     XmlFileProblem m_problem = XmlFileProblem::None;
     QString m_lastError;
 };

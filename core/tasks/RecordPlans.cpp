@@ -82,9 +82,12 @@ RecordPlans::Stored RecordPlans::store(const QString &plan, const QString &fren)
     const QString newPlan = plan.isNull() ? storedPlan : plan;
     const bool writePlan = newPlan != storedPlan;
     const bool writeFren = !fren.isNull() && fren != storedFren;
+    // The entry was read above, so a change refused here is refused for its
+    // text; the object then saves neither.
     if ((writePlan && !file.setRecordPlan(newPlan, m_deviceIndex)) ||
         (writeFren && !file.setEventFren(m_deviceIndex, fren))) {
-        result.outcome = Outcome::DeviceGone;
+        result.outcome = Outcome::Failed;
+        result.reason = file.lastError();
         return result;
     }
     if (!file.close()) {

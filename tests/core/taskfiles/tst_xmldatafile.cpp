@@ -114,6 +114,15 @@ QString relativePath(const QString &kind)
                                                 : QStringLiteral("Task/Task.xml");
 }
 
+// A device file whose next change is refused as one whose bytes would not
+// read back is, so that what becomes of the changes before it shows.
+class RefusingDeviceFile : public TaskDeviceFile
+{
+public:
+    using TaskDeviceFile::TaskDeviceFile;
+    void refuseAChange() { refuseChange(QStringLiteral("refused by the test")); }
+};
+
 } // namespace
 
 class TestXmlDataFile : public QObject
@@ -126,6 +135,7 @@ private slots:
     void reasonsReadInChinese();
     void savesTheReaderWouldRefuseAreNamed_data();
     void savesTheReaderWouldRefuseAreNamed();
+    void aRefusedChangeTakesTheOthersOfItsObjectWithIt();
 };
 
 void TestXmlDataFile::reasonsNameTheFileOrItsFolder_data()
@@ -321,6 +331,39 @@ void TestXmlDataFile::savesTheReaderWouldRefuseAreNamed()
     QVERIFY(!closed);
     QCOMPARE(error, reason);
     QCOMPARE(ProgramFolder::readAll(path), before);
+}
+
+void TestXmlDataFile::aRefusedChangeTakesTheOthersOfItsObjectWithIt()
+{
+    // A bit rate and its frame rate, a plan and its frequency, are changed
+    // through one object: when the second is refused, the first is not
+    // saved alone when the object goes.
+    ProgramFolder folder;
+    const QString path = folder.file(relativePath(QStringLiteral("device file")));
+    {
+        TaskDeviceFile file(QStringLiteral("Lobby"));
+        QVERIFY(file.addDevice(DeviceInfo()));
+        QVERIFY(file.close());
+    }
+    const QByteArray before = ProgramFolder::readAll(path);
+    {
+        RefusingDeviceFile file(QStringLiteral("Lobby"));
+        QVERIFY(file.setRemark(QStringLiteral("first of two"), 0));
+        file.refuseAChange();
+        QVERIFY(!file.lastError().isEmpty());
+    }
+    QCOMPARE(ProgramFolder::readAll(path), before);
+
+    // A caller that goes on after the refusal and closes saves what it made.
+    {
+        RefusingDeviceFile file(QStringLiteral("Lobby"));
+        file.refuseAChange();
+        QVERIFY(file.setRemark(QStringLiteral("made after"), 0));
+        QVERIFY(file.close());
+    }
+    DeviceInfo stored;
+    QVERIFY(TaskDeviceFile(QStringLiteral("Lobby")).device(0, stored));
+    QCOMPARE(stored.remark, QStringLiteral("made after"));
 }
 
 QTEST_GUILESS_MAIN(TestXmlDataFile)
