@@ -1,3 +1,4 @@
+// Opening the program's data files without waiting on a pipe, and the atomic save of a file.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"

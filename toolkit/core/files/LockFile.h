@@ -1,3 +1,4 @@
+// The lock file that gives a folder or a program one running user at a time.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"

@@ -1,10 +1,9 @@
+// Files the program makes for a moment, named so that a leftover shows it.
 #pragma once
 
-// Files the program makes for a moment, named so that a leftover shows it.
-//
-// The temporary file of a save and the start-up's probe of a folder are made
-// so that what a cut-off leaves can be told from a planner's file of a like
-// name by the file itself.
+// The temporary file of a save and the start-up's probe of a folder: what a
+// cut-off leaves is told from a planner's file of a like name by the file
+// itself.
 
 #include "KavrinGUIToolkitCoreExport.h"
 

@@ -1,3 +1,4 @@
+// The reader of the settings file Setup.xml, shared by the program and the lens library.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"

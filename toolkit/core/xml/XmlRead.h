@@ -1,3 +1,4 @@
+// The limits every read of the program's XML files keeps, and the reads that check them.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"

@@ -1,8 +1,5 @@
+// The one writer of the program's XML files, and the save that keeps only what reads back.
 #pragma once
-
-// The one writer of the program's XML files: a whole document, or elements
-// spliced into the bytes a document was read from, in one layout, and the
-// save that writes only what reads back as it was meant.
 
 #include "File.h"
 #include "KavrinGUIToolkitCoreExport.h"

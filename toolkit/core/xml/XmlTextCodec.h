@@ -1,8 +1,5 @@
+// An XML file's encoding: how its bytes read, what is written as bytes, what as a reference.
 #pragma once
-
-// The characters of an XML file's encoding: what its label names, how its
-// bytes read, what is written as bytes and what as a character reference,
-// and what XML allows at all.
 
 #include "KavrinGUIToolkitCoreExport.h"
 

@@ -1,9 +1,8 @@
+// The tokens of the program's XML files, where each stands in the bytes, and their outline.
 #pragma once
 
-// How the program's readers of its own XML formats take a file's bytes: the
-// tokens of a document with where each stands in the bytes, from one of two
-// tokenizers that tell the same tokens, the value the program reads from an
-// element, and the outline of a document's elements that edits are made on.
+// Two tokenizers tell the same tokens: a scan of the shape the program saves,
+// and a general parser for any other.
 
 #include "KavrinGUIToolkitCoreExport.h"
 #include "XmlTextCodec.h"
