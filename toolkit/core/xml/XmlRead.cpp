@@ -133,9 +133,9 @@ XmlLimit BrokenXmlLimit(const QByteArray &bytes, QString *message, int *line, in
 bool ReadXmlBytes(QIODevice &device, QByteArray *bytes, QString *message, int *line, int *column)
 {
     // One byte past the limit tells a file that is too large without
-    // holding more of it than the limit. A file's bytes go into an array of
-    // their own size, which stays alive beside the parsed document: one that
-    // grows while it is read ends up near twice a large file's size.
+    // holding more of it than the limit. The bytes go into an array of their
+    // own size, as a reader may keep them: one that grows while it is read
+    // ends up near twice a large file's size.
     QByteArray read;
     const qint64 left = device.isSequential() ? -1 : device.size() - device.pos();
     if (left >= 0 && left <= kMaxXmlFileBytes) {

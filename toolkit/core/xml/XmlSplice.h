@@ -127,12 +127,14 @@ public:
     QString why() const { return m_why; }
 
     /// Sets the whole content of @p element to @p text. False, nothing
-    /// changed, when the bytes would not read.
+    /// changed, when the codec cannot write it or the bytes would not read.
     bool setText(int element, const QString &text);
     /// Adds @p tree as the last child of @p parent; the new element's index,
-    /// -1 (nothing changed) when the bytes would not read.
+    /// -1 (nothing changed) when the codec cannot write it or the bytes would
+    /// not read.
     int append(int parent, const XmlTree &tree);
-    /// Removes @p element and what it holds.
+    /// Removes @p element and what it holds. False, nothing changed, for the
+    /// outline's first element or when the bytes would not read.
     bool remove(int element);
 
     /// Empty when @p readBack, the outline of the bytes as they read back,
