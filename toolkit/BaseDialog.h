@@ -1,3 +1,4 @@
+// The frameless dialog, dragged by a title bar of its own, that the program's dialogs build on.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

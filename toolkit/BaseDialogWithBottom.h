@@ -1,3 +1,4 @@
+// The dialog frame with a confirm and a cancel button, whose confirm a form may check first.
 #pragma once
 
 #include "BaseDialog.h"

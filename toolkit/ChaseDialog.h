@@ -1,3 +1,4 @@
+// The busy dialog shown while work runs elsewhere; automated runs answer it unseen.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

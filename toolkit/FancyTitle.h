@@ -1,3 +1,4 @@
+// The title strip of a frameless window, which moves, maximises and restores it.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

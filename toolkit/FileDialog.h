@@ -1,3 +1,4 @@
+// The one way the toolkit asks for a folder or a file, so that automated runs can answer.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

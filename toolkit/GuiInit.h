@@ -1,3 +1,4 @@
+// The encoding of foreign 8-bit text and the locale of the user interface, set at start-up.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

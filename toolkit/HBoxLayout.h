@@ -1,3 +1,4 @@
+// The horizontal layout of the toolkit's forms.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

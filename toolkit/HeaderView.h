@@ -1,3 +1,4 @@
+// The header of the toolkit's views, with check boxes that keep in step with their columns.
 #pragma once
 
 #include "ItemDataRole.h"

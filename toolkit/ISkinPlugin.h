@@ -1,3 +1,4 @@
+// What a skin plug-in offers the main program: the names of the skins it carries.
 #pragma once
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// The item-data roles by which a model gives the toolkit's views icons and editors.
 #pragma once
 
 #include <QMetaType>

@@ -1,3 +1,4 @@
+// The export macro of the toolkit's widget library.
 #pragma once
 
 #include <QtGlobal>

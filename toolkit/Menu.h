@@ -1,3 +1,4 @@
+// The toolkit's drop-down menu, drawn by the skin.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

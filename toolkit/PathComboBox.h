@@ -1,3 +1,4 @@
+// An editable box for a folder or a file, with a button that browses for it.
 #pragma once
 
 #include "Widgets.h"

@@ -1,3 +1,4 @@
+// The base of the toolkit's delegates: icons in fixed slots of a cell, and choice editors.
 #pragma once
 
 #include "ItemDataRole.h"

@@ -1,3 +1,4 @@
+// The property by which a push button asks the toolkit's style to draw its chosen segment.
 #pragma once
 
 namespace KavrinGUIToolkit {

@@ -1,3 +1,4 @@
+// A model item with the toolkit's spelling of its switches.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

@@ -1,3 +1,4 @@
+// The toolkit's tab widget, drawn by the skin.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

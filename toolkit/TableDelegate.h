@@ -1,3 +1,4 @@
+// The delegate of the toolkit's tables, which centres icons in their cell.
 #pragma once
 
 #include "PixmapDelegate.h"

@@ -1,3 +1,4 @@
+// The toolkit's table view: header check boxes, and clicks that tell which icon they hit.
 #pragma once
 
 #include "ItemDataRole.h"

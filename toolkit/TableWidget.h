@@ -1,3 +1,4 @@
+// A read-only list of rows of text, one chosen at a time.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

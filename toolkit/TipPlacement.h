@@ -1,3 +1,4 @@
+// Where a tool tip stands so that it is beside its field and covers no other input.
 #pragma once
 
 #include <QPoint>

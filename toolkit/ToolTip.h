@@ -1,3 +1,4 @@
+// The one tool tip of the process, shown beside the field it speaks of.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

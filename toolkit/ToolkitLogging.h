@@ -1,3 +1,4 @@
+// The logging category of the toolkit's diagnostics.
 #pragma once
 
 #include <QLoggingCategory>

@@ -1,3 +1,4 @@
+// The toolkit's tree view: header check boxes, icon clicks, a current row its owner chooses.
 #pragma once
 
 #include "ItemDataRole.h"

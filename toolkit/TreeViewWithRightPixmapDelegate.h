@@ -1,3 +1,4 @@
+// The delegate of the toolkit's lists whose rows end in icons at their right.
 #pragma once
 
 #include "PixmapDelegate.h"

@@ -1,3 +1,4 @@
+// What the toolkit's fields accept while typing: integers in a range, text of a bounded length.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

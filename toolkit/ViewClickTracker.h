@@ -1,3 +1,4 @@
+// Turns a press and a release on one item of a view into one click, on an icon or plain.
 #pragma once
 
 #include "ItemDataRole.h"

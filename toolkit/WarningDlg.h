@@ -1,3 +1,4 @@
+// The toolkit's message box and question; automated runs answer them unseen.
 #pragma once
 
 #include "BaseDialog.h"

@@ -1,3 +1,4 @@
+// A layout item that holds one widget with an alignment.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

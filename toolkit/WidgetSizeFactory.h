@@ -1,3 +1,4 @@
+// Maximising and restoring frameless windows, which have no decoration to do it.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

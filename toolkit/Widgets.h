@@ -1,3 +1,4 @@
+// The toolkit's styled widgets: the skin's style sheets find them by their class names.
 #pragma once
 
 #include "KavrinGUIToolkitExport.h"

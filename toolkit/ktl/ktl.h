@@ -1,9 +1,7 @@
+// The runtime services the lens library uses: a plain mutex, its guard, the start-up call.
 #pragma once
 
 #include <QMutex>
-
-// Runtime services used by the lens library: a plain (non-recursive) mutex,
-// the scoped guard that locks it, and the runtime's start-up call.
 
 class KTL_Mutex
 {

@@ -1,3 +1,4 @@
+// The main program's default skin, whose style sheets are registered while it is loaded.
 #pragma once
 
 #include <ISkinPlugin.h>

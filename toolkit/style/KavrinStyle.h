@@ -1,3 +1,4 @@
+// The toolkit's widget style: Fusion in the skin's colours, for what style sheets do not reach.
 #pragma once
 
 #include <QProxyStyle>

@@ -1,3 +1,4 @@
+// The plug-in by which Qt's style factory finds the toolkit's widget style.
 #pragma once
 
 #include <QStylePlugin>

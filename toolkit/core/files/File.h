@@ -1,3 +1,4 @@
+// Opening the program's data files without waiting on a pipe, and the atomic save of a file.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"
@@ -40,13 +41,11 @@ enum class FileState {
 /// size of a regular file (0 otherwise).
 KAVRIN_CORE_EXPORT FileState StateOfFile(const QString &path, qint64 *size = nullptr);
 
-/// Opens the data file at @p path for reading into @p file, and only when it
-/// is a regular file (a symbolic link to one counts). Anything else is never
-/// opened, so nothing at that path can make the open or a read wait or run
-/// without end: the type is looked at before the open, and once more on what
-/// the open gave (without blocking), should the path have been replaced in
-/// between. Regular when @p file is open; every reader of the program's data
-/// files opens their bytes here.
+/// Opens the data file at @p path for reading into @p file only when it is a
+/// regular file (or a link to one), so that nothing else there can make the
+/// open or a read wait or run without end; looked at again after a
+/// non-blocking open, should the path have been replaced meanwhile. Regular
+/// when @p file is open.
 KAVRIN_CORE_EXPORT FileState OpenRegularFile(QFile &file, const QString &path);
 
 /// Opens the data file at @p path for reading into @p file, as
@@ -84,29 +83,20 @@ KAVRIN_CORE_EXPORT QLatin1String SaveTemporaryPrefix();
 /// only IsOwnFile() with SaveTemporaryPrefix() shows that a save made it.
 KAVRIN_CORE_EXPORT bool IsSaveTemporaryName(const QString &fileName);
 
-/// Writes @p bytes as the whole file @p path, or nothing at all: into a new
-/// temporary file beside it, flushed to the disk, then renamed over the
-/// target, and the folder flushed to the disk after the rename, so that a
-/// power cut after a save finds the new file. A target that is a symbolic
-/// link is written where the link leads; the new file takes the permissions
-/// of the file it replaces. False when the target is there but may not be
-/// written or is no regular file, or when the write fails; @p error then
+/// Writes @p bytes as the whole file @p path, or nothing at all: through a
+/// temporary file beside it, on the disk before it is renamed over the
+/// target and the folder flushed, so that a power cut finds the old file or
+/// the whole new one. A symbolic link is written where it leads; the new
+/// file takes the permissions of the one it replaces. False when the target
+/// may not be written, is no regular file, or the write fails: @p error
 /// gives the system's reason, @p failure its kind, the old file is as it was
 /// and no temporary file is left. A folder that cannot be flushed after the
-/// rename fails no save (the new file is in place, only not yet sure to
-/// outlast a power cut); it is logged.
+/// rename fails no save (the file is in place); it is logged.
 ///
-/// The temporary file is made by OpenOwnFile() (OwnFile.h): where the file
-/// system allows, it has no name until it is whole (O_TMPFILE); elsewhere
-/// (FAT, exFAT, a network share) it is named before a byte is written. Its
-/// name is SaveTemporaryPrefix() and its inode number, which does not grow
-/// with the target's name, so a target of the longest name the file system
-/// takes can be saved; a save cut off after the naming leaves a file that
-/// IsOwnFile() shows to be the program's, which the start-up removes. The
-/// test switch VARNEL_TEST_NO_TMPFILE=1 (see OpenOwnFile()) makes every save
-/// of the process name its file at once on any file system.
-///
-/// @p saved, when given, gets the file as it was written (see SavedFile).
+/// The temporary file (OpenOwnFile()) is named SaveTemporaryPrefix() and its
+/// inode number, not after the target, so a target of the longest name the
+/// file system takes can be saved; one a cut-off leaves, the start-up
+/// removes (IsOwnFile()). @p saved, when given, gets the file as written.
 KAVRIN_CORE_EXPORT bool SaveWholeFile(const QString &path, const QByteArray &bytes,
                                       QString *error = nullptr, SaveFailure *failure = nullptr,
                                       SavedFile *saved = nullptr);

@@ -1,6 +1,5 @@
-#pragma once
-
 // The stamp that tells one state of a file on disk from another.
+#pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"
 

@@ -1,3 +1,4 @@
+// The lock file that gives a folder or a program one running user at a time.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"
@@ -42,17 +43,13 @@ struct LockOwner
 };
 
 /// A lock file that one running program holds for as long as it runs, so
-/// that a resource (a folder, a program) has one user at a time. The file
-/// names its owner (process, program, machine). A lock whose owner on this
-/// machine has ended is taken over at once; this machine cannot see whether
-/// a program on another machine runs, so a holder marks its file as alive
-/// at an interval, and a lock of another machine left unmarked for several
-/// intervals is taken over and logged. Of several programs taking over one
-/// lock at once, one holds it.
-///
-/// A holder whose lock was taken over (its machine slept past the stale age,
-/// or the file was removed) no longer holds it: it finds so when it marks the
-/// file, or when asked (check()), and says so once (lost()).
+/// that a resource (a folder, a program) has one user at a time; the file
+/// names its owner. A program on another machine cannot be asked whether it
+/// runs, so a holder marks its file as alive (LockTiming) and a lock left
+/// unmarked past the stale age is taken over; one of this machine is taken
+/// over once its owner has ended. Of several programs taking over one lock
+/// at once, one holds it. A holder whose lock was taken over finds so when it
+/// marks the file or on check(), and emits lost() once.
 class KAVRIN_CORE_EXPORT CLockFile : public QObject
 {
     Q_OBJECT

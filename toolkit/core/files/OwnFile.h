@@ -1,10 +1,9 @@
+// Files the program makes for a moment, named so that a leftover shows it.
 #pragma once
 
-// Files the program makes for a moment, named so that a leftover shows it.
-//
-// The temporary file of a save and the start-up's probe of a folder are made
-// so that what a cut-off leaves can be told from a planner's file of a like
-// name by the file itself.
+// The temporary file of a save and the start-up's probe of a folder: what a
+// cut-off leaves is told from a planner's file of a like name by the file
+// itself.
 
 #include "KavrinGUIToolkitCoreExport.h"
 
@@ -27,16 +26,12 @@ struct OwnFile
 };
 
 /// Makes a new, empty file in @p folder with the permissions @p mode (less
-/// the process's umask). Where the file system allows, and @p unnamed asks
-/// it, the file has no name (O_TMPFILE), so a cut-off leaves nothing;
-/// elsewhere (FAT, exFAT, a network share) it is named at once, as
-/// NameOwnFile() names it, before a byte is written. A cut-off in the few
-/// calls between its making and that name leaves an empty file of a name
-/// that proves nothing, which IsOwnFile() refuses.
-///
-/// Test switch: the environment variable VARNEL_TEST_NO_TMPFILE=1, read
-/// once, makes every such file of the process take the named path on any
-/// file system.
+/// the umask). With @p unnamed, where the file system allows, it has no name
+/// (O_TMPFILE), so a cut-off leaves nothing; elsewhere (FAT, exFAT, a network
+/// share) it is named at once as NameOwnFile() names it. A cut-off just
+/// before that naming leaves an empty file that IsOwnFile() refuses.
+/// VARNEL_TEST_NO_TMPFILE=1 in the environment (read once) makes every such
+/// file of the process named, for tests.
 KAVRIN_CORE_EXPORT OwnFile OpenOwnFile(const QString &folder, QLatin1String prefix, unsigned mode,
                                        bool unnamed = true);
 

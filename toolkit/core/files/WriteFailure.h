@@ -1,3 +1,4 @@
+// Why a file could not be written, told from the system's error code and the folder.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"

@@ -1,3 +1,4 @@
+// Why a data file was not taken as data: missing, unreadable or damaged.
 #pragma once
 
 namespace KavrinGUIToolkit {

@@ -1,3 +1,4 @@
+// The export macro of the toolkit's widget-free library.
 #pragma once
 
 #include <QtGlobal>

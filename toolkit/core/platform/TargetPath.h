@@ -1,3 +1,4 @@
+// The program folder the data files are named in, which tests point elsewhere.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"

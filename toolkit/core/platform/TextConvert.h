@@ -1,3 +1,4 @@
+// Turns 8-bit literals into text.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"

@@ -1,3 +1,4 @@
+// The base of the program's process-wide objects, each made once on first use.
 #pragma once
 
 #include <QMutex>

@@ -1,3 +1,4 @@
+// A node of an XML settings tree, read from its file and saved back whole.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"

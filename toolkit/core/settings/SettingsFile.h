@@ -1,3 +1,4 @@
+// The reader of the settings file Setup.xml, shared by the program and the lens library.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"
@@ -13,12 +14,11 @@ namespace KavrinGUIToolkit {
 /// library share: root element "Configs", one child element per setting
 /// named after its key, the setting's text in a child element "Value".
 ///
-/// The constructor reads the whole file. A file that is missing, cannot be
-/// read, is no regular file, is not well-formed XML or has another root
-/// element gives no settings at all: nothing read before a fault counts, so
-/// that every reader falls back to its own defaults, and the program and the
-/// lens library never disagree on what a damaged file says. Nothing is written unless
-/// WriteValue() is called.
+/// The constructor reads the whole file. One that is missing, unreadable, no
+/// regular file, not well-formed or of another root element gives no
+/// settings at all, so that every reader falls back to its own defaults and
+/// the program and the lens library never disagree on a damaged file.
+/// Nothing is written unless WriteValue() is called.
 class KAVRIN_CORE_EXPORT CSettingsFile
 {
 public:

@@ -22,11 +22,11 @@ struct ShapeFault
     QString reason;
 };
 
-// A byte scan, linear in the size, that finds a nesting or an attribute
-// count beyond the limits before the parser, which is quadratic in both,
-// sees the bytes, and an element count beyond what a large task holds; and a document type, whose
-// entities can make a file of kilobytes expand to gigabytes of text. It only needs to be right for
-// text that could parse: whatever else it lets through, the parser refuses.
+// A linear scan for what the parser must not see: nesting, attributes or
+// elements beyond the limits (its cost is quadratic in the first two), and a
+// document type, whose entities can expand a small file into gigabytes.
+// Right only for text that could parse: what else it lets through, the
+// parser refuses.
 ShapeFault findShapeFault(const QByteArray &bytes)
 {
     const char *const data = bytes.constData();
@@ -133,9 +133,9 @@ XmlLimit BrokenXmlLimit(const QByteArray &bytes, QString *message, int *line, in
 bool ReadXmlBytes(QIODevice &device, QByteArray *bytes, QString *message, int *line, int *column)
 {
     // One byte past the limit tells a file that is too large without
-    // holding more of it than the limit. A file's bytes go into an array of
-    // their own size, which stays alive beside the parsed document: one that
-    // grows while it is read ends up near twice a large file's size.
+    // holding more of it than the limit. The bytes go into an array of their
+    // own size, as a reader may keep them: one that grows while it is read
+    // ends up near twice a large file's size.
     QByteArray read;
     const qint64 left = device.isSequential() ? -1 : device.size() - device.pos();
     if (left >= 0 && left <= kMaxXmlFileBytes) {

@@ -1,3 +1,4 @@
+// The limits every read of the program's XML files keeps, and the reads that check them.
 #pragma once
 
 #include "KavrinGUIToolkitCoreExport.h"
@@ -60,35 +61,33 @@ KAVRIN_CORE_EXPORT XmlLimit BrokenXmlLimit(const QByteArray &bytes, QString *mes
                                            int *line = nullptr, int *column = nullptr);
 
 /// Reads the rest of @p device (open for reading) into @p bytes, the way
-/// every reader of the program's XML files gets the bytes it parses. False,
-/// @p bytes left as they were, when they break a limit (BrokenXmlLimit());
-/// @p message, @p line and @p column then say why and where. Whatever parses
-/// the bytes it gives, a document or a stream reader, so cannot be made slow
-/// by a file's shape.
+/// every reader of the program's XML files gets its bytes, so that no file's
+/// shape can make the parse or the scan that follows slow. False, @p bytes
+/// left as they were, when they break a limit (BrokenXmlLimit()); @p message,
+/// @p line and @p column then say why and where.
 KAVRIN_CORE_EXPORT bool ReadXmlBytes(QIODevice &device, QByteArray *bytes,
                                      QString *message = nullptr, int *line = nullptr,
                                      int *column = nullptr);
 
-/// Sets @p reader to read as ReadXmlDocument() parses: a stream reader so
-/// set, given the bytes ReadXmlBytes() gave, refuses exactly the bytes the
-/// document refuses and decodes text as the document does (the encoding its
-/// declaration names, character references).
+/// Sets @p reader to parse as ParseXmlBytes() does: without namespace
+/// processing. Raw bytes it would decode by its own converters, not as
+/// ParseXmlBytes() decodes them (XmlTextCodec): StreamXmlTokens() gives it
+/// the decoded text.
 KAVRIN_CORE_EXPORT void PrepareXmlStreamReader(QXmlStreamReader &reader);
 
 /// Reads the rest of @p device through ReadXmlBytes() and parses it into
-/// @p document. False when ReadXmlBytes() refuses the bytes or they are not
-/// well-formed XML; @p message, @p line and @p column then say why and where,
-/// and @p document is left as it was. Every reader of the program's XML files
-/// goes through here or through ReadXmlBytes(), so no file's shape can make
-/// opening it slow.
+/// @p document through ParseXmlBytes(). False when either refuses the bytes;
+/// @p message, @p line and @p column then say why and where, and @p document
+/// is left as it was.
 KAVRIN_CORE_EXPORT bool ReadXmlDocument(QIODevice &device, QDomDocument *document,
                                         QString *message = nullptr, int *line = nullptr,
                                         int *column = nullptr);
 /// Parses @p bytes, as ReadXmlBytes() gave them (or a part of them that is a
-/// document of its own), into @p document, as ReadXmlDocument() parses:
-/// decoded as XmlTextCodec::ofDocument() says, then parsed.
-/// False when they are not well-formed XML; @p message, @p line and
-/// @p column then say why and where, and @p document is left as it was.
+/// document of its own), into @p document, decoded as
+/// XmlTextCodec::ofDocument() says. False when their encoding is not known,
+/// does not decode them, or they are not well-formed XML; @p message,
+/// @p line and @p column then say why and where (0 for the encoding), and
+/// @p document is left as it was.
 KAVRIN_CORE_EXPORT bool ParseXmlBytes(const QByteArray &bytes, QDomDocument *document,
                                       QString *message = nullptr, int *line = nullptr,
                                       int *column = nullptr);

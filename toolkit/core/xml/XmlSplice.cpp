@@ -184,16 +184,11 @@ private:
         bool section = false;
     };
 
-    // Writes the run of texts and CDATA sections [begin, end) of @p nodes
-    // (siblings with no other node between them). Each is written as
-    // escaped text or as a CDATA section, so that the reading gives back
-    // the same nodes with the same texts: two texts side by side would read
-    // as one, a blank text is dropped (which, before other text, makes that
-    // text the element's first), and a section can hold neither "]]>" nor a
-    // reference. Each node keeps its own kind where it can; a section that
-    // holds a character the encoding does not define would rather be text,
-    // with the character as a reference. False when no choice reads back
-    // the same.
+    // Writes the run of texts and CDATA sections [begin, end) of @p nodes,
+    // each as text or as a section, keeping its kind where it can, so that it
+    // reads back as the same nodes: two texts side by side read as one, a
+    // blank text is dropped, and a section holds neither "]]>" nor a
+    // reference. False when no choice reads back the same.
     bool textRun(const std::vector<XmlTree> &nodes, size_t begin, size_t end, int depth)
     {
         struct Choice

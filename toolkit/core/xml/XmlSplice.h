@@ -1,8 +1,5 @@
+// The one writer of the program's XML files, and the save that keeps only what reads back.
 #pragma once
-
-// The one writer of the program's XML files: a whole document, or elements
-// spliced into the bytes a document was read from, in one layout, and the
-// save that writes only what reads back as it was meant.
 
 #include "File.h"
 #include "KavrinGUIToolkitCoreExport.h"
@@ -130,12 +127,14 @@ public:
     QString why() const { return m_why; }
 
     /// Sets the whole content of @p element to @p text. False, nothing
-    /// changed, when the bytes would not read.
+    /// changed, when the codec cannot write it or the bytes would not read.
     bool setText(int element, const QString &text);
     /// Adds @p tree as the last child of @p parent; the new element's index,
-    /// -1 (nothing changed) when the bytes would not read.
+    /// -1 (nothing changed) when the codec cannot write it or the bytes would
+    /// not read.
     int append(int parent, const XmlTree &tree);
-    /// Removes @p element and what it holds.
+    /// Removes @p element and what it holds. False, nothing changed, for the
+    /// outline's first element or when the bytes would not read.
     bool remove(int element);
 
     /// Empty when @p readBack, the outline of the bytes as they read back,
@@ -193,22 +192,17 @@ KAVRIN_CORE_EXPORT void SetSaveBytesChangeForTests(SaveBytesChange change);
 /// document has no declaration or names no encoding.
 KAVRIN_CORE_EXPORT QString DeclaredEncoding(const QDomDocument &doc);
 
-/// The bytes of @p doc, written whole in the layout above in the encoding
-/// its declaration names (UTF-8, with a declaration that says so, for one
-/// this platform does not know), so that the program's readers read back
-/// every node as it stands: comments and instructions as they are, a CDATA
-/// section that holds "]]>" or a character the encoding does not define as
-/// escaped text where that reads back as the same node, a run of texts and
-/// sections written so that the reading neither joins two into one nor
-/// drops one. Empty, with @p why, when no form of it reads back (a name, a
-/// comment or an instruction the encoding cannot hold, a section that must
-/// stand beside a text that holds "]]>").
+/// The bytes of @p doc in the layout above, in the encoding its declaration
+/// names (UTF-8, declared so, for one this platform does not know), written
+/// so that the program's readers read back every node as it stands. Empty, with @p why,
+/// when no form of it reads back (a name, a comment or an instruction the
+/// encoding cannot hold, a section that must stand beside a text that holds
+/// "]]>").
 KAVRIN_CORE_EXPORT QByteArray EncodeDomDocument(const QDomDocument &doc, QString *why = nullptr);
 
-/// Writes EncodeDomDocument(@p doc) to @p path through SaveXmlBytes(), which
-/// parses the bytes as the readers do and compares every node read with
-/// what was written. False, with the reason in @p error and its kind in
-/// @p failure, when the document cannot be encoded or read back
+/// Writes EncodeDomDocument(@p doc) to @p path through SaveXmlBytes(), once
+/// every node reads back as written. False, with the reason in @p error and
+/// its kind in @p failure, when the document cannot be encoded or read back
 /// (WouldNotReadBack) or SaveXmlBytes() fails.
 KAVRIN_CORE_EXPORT bool SaveDomDocument(const QDomDocument &doc, const QString &path,
                                         QString *error = nullptr, SaveFailure *failure = nullptr,

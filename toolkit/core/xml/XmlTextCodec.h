@@ -1,8 +1,5 @@
+// An XML file's encoding: how its bytes read, what is written as bytes, what as a reference.
 #pragma once
-
-// The characters of an XML file's encoding: what its label names, how its
-// bytes read, what is written as bytes and what as a character reference,
-// and what XML allows at all.
 
 #include "KavrinGUIToolkitCoreExport.h"
 
@@ -46,14 +43,12 @@ KAVRIN_CORE_EXPORT QString WithXmlCharsOnly(const QString &text);
 
 /// One encoding as the program reads and writes XML files in it.
 ///
-/// The labels of the Chinese encodings (GB2312, EUC-CN, GBK, GB18030 and
-/// their aliases) are read as the Encoding Standard that browsers follow
-/// reads them: as GB18030, a single byte 80 being the euro sign. Programs on
-/// Windows write GBK (code page 936) under the label GB2312, and a reader of
-/// GB2312 alone would take its characters for others. What is written anew
-/// under such a label stays in the repertoire the label names, as bytes
-/// (for GB2312, the characters of its defined cells); any other character is
-/// written as a character reference, which every reader reads.
+/// The Chinese labels (GB2312, EUC-CN, GBK, GB18030 and their aliases) are
+/// all read as GB18030, a single byte 80 being the euro sign, since programs
+/// on Windows write GBK (code page 936) under the label GB2312. What is
+/// written anew under such a label keeps to the repertoire the label names,
+/// so that a reader of the label alone reads it too; any other character is
+/// written as a character reference.
 class KAVRIN_CORE_EXPORT XmlTextCodec
 {
 public:

@@ -300,11 +300,10 @@ private:
     QString m_text;
 };
 
-// Reads a document's text (decoded) with QXmlStreamReader, and tells the
-// sink its tokens with their places in the bytes. The reader gives the
-// position in the text where each token ends; where it starts is found in
-// the text: the "<" of a tag is the last one before its end, and a text runs
-// from the end of the token before it to the next "<".
+// Tells the sink the tokens QXmlStreamReader reads in a decoded text, with
+// their places in the bytes. The reader gives only where a token ends; a
+// tag starts at the last "<" before that, a text at the end of the token
+// before it.
 class StreamTokens
 {
 public:

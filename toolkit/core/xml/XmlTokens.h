@@ -1,9 +1,8 @@
+// The tokens of the program's XML files, where each stands in the bytes, and their outline.
 #pragma once
 
-// How the program's readers of its own XML formats take a file's bytes: the
-// tokens of a document with where each stands in the bytes, from one of two
-// tokenizers that tell the same tokens, the value the program reads from an
-// element, and the outline of a document's elements that edits are made on.
+// Two tokenizers tell the same tokens: a scan of the shape the program saves,
+// and a general parser for any other.
 
 #include "KavrinGUIToolkitCoreExport.h"
 #include "XmlTextCodec.h"
@@ -55,15 +54,13 @@ enum class XmlScan {
     Unsure
 };
 
-/// Tokenizes @p bytes, as ReadXmlBytes() gave them, when they are of the
-/// plain shape every file the program saves has, whatever text it saved: the
-/// program's own declaration, then elements with ASCII names and no
-/// attributes, and text that may hold the entities XML predefines, character
-/// references, tabs, line ends of any kind and the characters of the
-/// declared encoding, but no CDATA section, comment or instruction. That
-/// shape takes a scan of its bytes instead of a general parser, and tells the
-/// sink exactly what StreamXmlTokens() would. Unsure as soon as the bytes are
-/// of any other shape.
+/// Tokenizes @p bytes, as ReadXmlBytes() gave them, by a scan instead of a
+/// parser when they are of the plain shape every file the program saves has:
+/// its own declaration, elements with ASCII names and no attributes, text
+/// with predefined entities, character references and the declared
+/// encoding's characters, and no CDATA section, comment or instruction. The
+/// sink is told exactly what StreamXmlTokens() would tell it. Unsure as soon
+/// as the bytes are of any other shape.
 KAVRIN_CORE_EXPORT XmlScan ScanSavedShape(const QByteArray &bytes, XmlTokenSink &sink);
 
 /// Tokenizes the element [@p from, @p to) of @p bytes alone, as
@@ -73,11 +70,9 @@ KAVRIN_CORE_EXPORT XmlScan ScanSavedShapeElement(const QByteArray &bytes, qsizet
                                                  qsizetype to, XmlTokenSink &sink);
 
 /// Tokenizes @p bytes, as ReadXmlBytes() gave them, with a general XML
-/// parser, whatever their shape: decoded as XmlTextCodec::ofDocument() says,
-/// then read by a QXmlStreamReader as the program's readers read
-/// (PrepareXmlStreamReader()), its positions in the text taken back to the
-/// bytes. False when they are not well-formed, their encoding is not known
-/// or does not decode them, or the sink refused them.
+/// parser, whatever their shape, decoded and parsed as the program's readers
+/// do. False when they are not well-formed, their encoding is not known or
+/// does not decode them, or the sink refused them.
 KAVRIN_CORE_EXPORT bool StreamXmlTokens(const QByteArray &bytes, XmlTokenSink &sink);
 
 /// Tokenizes the element [@p from, @p to) of @p bytes, a document in
