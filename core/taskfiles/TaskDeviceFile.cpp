@@ -360,9 +360,12 @@ bool TaskDeviceFile::addDevices(const QVector<DeviceInfo> &infos)
 {
     if (!isOpen())
         return false;
+    // Every device is tried; one refused fails the call, and the object
+    // then saves none of them when it goes.
+    bool added = true;
     for (const DeviceInfo &info : infos)
-        addDevice(info);
-    return true;
+        added = addDevice(info) && added;
+    return added;
 }
 
 bool TaskDeviceFile::device(int dev, DeviceInfo &out)

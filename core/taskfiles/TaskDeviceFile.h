@@ -60,6 +60,7 @@ public:
 
     // Devices
     bool addDevice(const DeviceInfo &info);
+    /// False when any of @p infos was refused (lastError() says why).
     bool addDevices(const QVector<DeviceInfo> &infos);
     bool devices(QVector<DeviceInfo> &out);
     bool device(int dev, DeviceInfo &out);
