@@ -8,6 +8,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <string>
+#include <string_view>
+
 namespace kiv {
 
 namespace {
@@ -35,6 +38,62 @@ QString groupStatementShown(const QString &table)
 {
     return QStringLiteral("select* from %1 where %2 like ?and %2 != ?")
         .arg(table, catalogue::kCode);
+}
+
+char32_t asciiLower(char32_t c)
+{
+    return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+}
+
+/// Whether @p text matches @p pattern as SQLite's LIKE matches them: '%' any
+/// run of characters, '_' any one, and ASCII letters in either case.
+bool likeMatches(const std::u32string_view text, const std::u32string_view pattern)
+{
+    size_t t = 0;
+    size_t p = 0;
+    // Where the last '%' stood, and the text it was tried against: a
+    // mismatch after it lets it take one character more.
+    size_t starP = std::u32string_view::npos;
+    size_t starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == U'%') {
+            starP = ++p;
+            starT = t;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == U'_' || asciiLower(pattern[p]) == asciiLower(text[t]))) {
+            ++p;
+            ++t;
+        } else if (starP != std::u32string_view::npos) {
+            p = starP;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == U'%')
+        ++p;
+    return p == pattern.size();
+}
+
+std::u32string characters(const QString &text)
+{
+    const QList<uint> units = text.toUcs4();
+    return std::u32string(units.cbegin(), units.cend());
+}
+
+/// One row of a parameter table as the tree statement reads it.
+struct ParamRow
+{
+    ParamItem item;
+    std::u32string code;
+    bool hasCode = false;
+};
+
+/// Whether the row passes "code like @p pattern", and "code != @p other"
+/// when given.
+bool rowMatches(const ParamRow &row, const std::u32string &pattern, const QString *other)
+{
+    return row.hasCode && (!other || row.item.code != *other) && likeMatches(row.code, pattern);
 }
 
 } // namespace
@@ -87,6 +146,54 @@ bool TaskDataBase::getSub2Param(int deviceClass, const QString &groupCode,
         return false;
     while (query.next())
         items.append(paramItemFromRow(query));
+    return true;
+}
+
+bool TaskDataBase::getParamTree(int deviceClass, QVector<ParamHeading> &headings)
+{
+    if (!m_opened || !validClass(deviceClass, "getParamTree"))
+        return false;
+    QSqlQuery query(m_database);
+    if (!exec(query, QStringLiteral("select* from %1").arg(m_paramTables[deviceClass]), {},
+              "getParamTree"))
+        return false;
+    // The rows in table order, as each of the three statements reads them;
+    // a row without a code is matched by none of their patterns.
+    QVector<ParamRow> rows;
+    while (query.next()) {
+        ParamRow row;
+        row.item = paramItemFromRow(query);
+        row.hasCode = !query.value(catalogue::kCode).isNull();
+        row.code = characters(row.item.code);
+        rows.append(row);
+    }
+
+    // Each map by code, a later row with the same code taking its place.
+    const auto byCode = [&rows](const std::u32string &pattern, const QString *other) {
+        QMap<QString, QString> found;
+        for (const ParamRow &row : std::as_const(rows)) {
+            if (rowMatches(row, pattern, other))
+                found.insert(row.item.code, row.item.text);
+        }
+        return found;
+    };
+    const QMap<QString, QString> headingTexts = byCode(U"%0000", nullptr);
+    headings.clear();
+    for (auto heading = headingTexts.cbegin(); heading != headingTexts.cend(); ++heading) {
+        ParamHeading branch{heading.key(), heading.value(), {}};
+        const QMap<QString, QString> groupTexts =
+            byCode(characters(heading.key().left(2) + QStringLiteral("%00")), &heading.key());
+        for (auto group = groupTexts.cbegin(); group != groupTexts.cend(); ++group) {
+            ParamGroup leaf{group.key(), group.value(), {}};
+            const std::u32string pattern = characters(group.key().left(4) + QStringLiteral("%"));
+            for (const ParamRow &row : std::as_const(rows)) {
+                if (rowMatches(row, pattern, &group.key()))
+                    leaf.values.append(row.item);
+            }
+            branch.groups.append(leaf);
+        }
+        headings.append(branch);
+    }
     return true;
 }
 
