@@ -1,3 +1,4 @@
+// Timing a figure in turn with its baseline: medians of alternating runs, cold and warm.
 #pragma once
 
 // Timing that alternates a figure's runs with its baseline's, so that a busy
@@ -52,6 +53,14 @@ Pair alternating(const std::function<void()> &prepare, const std::function<void(
                  const std::function<void()> &baseline, int runs = kRuns);
 Pair alternating(const std::function<void()> &work, const std::function<void()> &baseline,
                  int runs = kRuns);
+
+/// Keeps this process, and every process it starts from now on, on the CPU
+/// it runs on. A floor timed in a process of its own then runs, turn by
+/// turn, on the same core as the figure it is held against, as an
+/// in-process floor does: woken on another core, idle or busy, cold or at
+/// another clock speed, it would be slowed or sped up by where it ran.
+/// False, doing nothing, where the system cannot do so.
+bool holdToOneCpu();
 
 /// Makes the next read of any task file a cold one: nothing of any file is
 /// kept.
