@@ -6,6 +6,7 @@
 #include "CoreLogging.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <string>
@@ -23,6 +24,37 @@ ParamItem paramItemFromRow(const QSqlQuery &query)
     item.kind = query.value(catalogue::kType).toString().toInt(nullptr, 10);
     item.unit = query.value(catalogue::kUnit).toString();
     item.upperUnit = query.value(catalogue::kUpperUnit).toString();
+    return item;
+}
+
+/// The places of a parameter row's columns in a statement's rows, found by
+/// name once: a statement that reads many rows does not look each column up
+/// by name again on every one.
+struct ParamColumns
+{
+    explicit ParamColumns(const QSqlQuery &query)
+        : name(query.record().indexOf(catalogue::kName)),
+          code(query.record().indexOf(catalogue::kCode)),
+          type(query.record().indexOf(catalogue::kType)),
+          unit(query.record().indexOf(catalogue::kUnit)),
+          upperUnit(query.record().indexOf(catalogue::kUpperUnit))
+    {
+    }
+    int name;
+    int code;
+    int type;
+    int unit;
+    int upperUnit;
+};
+
+ParamItem paramItemFromRow(const QSqlQuery &query, const ParamColumns &columns)
+{
+    ParamItem item;
+    item.text = query.value(columns.name).toString();
+    item.code = query.value(columns.code).toString();
+    item.kind = query.value(columns.type).toString().toInt(nullptr, 10);
+    item.unit = query.value(columns.unit).toString();
+    item.upperUnit = query.value(columns.upperUnit).toString();
     return item;
 }
 
@@ -160,10 +192,11 @@ bool TaskDataBase::getParamTree(int deviceClass, QVector<ParamHeading> &headings
     // The rows in table order, as each of the three statements reads them;
     // a row without a code is matched by none of their patterns.
     QVector<ParamRow> rows;
+    const ParamColumns columns(query);
     while (query.next()) {
         ParamRow row;
-        row.item = paramItemFromRow(query);
-        row.hasCode = !query.value(catalogue::kCode).isNull();
+        row.item = paramItemFromRow(query, columns);
+        row.hasCode = !query.value(columns.code).isNull();
         row.code = characters(row.item.code);
         rows.append(row);
     }
@@ -211,8 +244,10 @@ bool TaskDataBase::getDeviceByCodes(int deviceClass, const QVector<QString> &cod
         QSqlQuery query(m_database);
         if (!exec(query, sql, {code}, "getSub2Param"))
             return false;
+        // Found by name once, not again on every row.
+        const int typeColumn = query.record().indexOf(catalogue::kDeviceType);
         while (query.next())
-            ++counts[query.value(catalogue::kDeviceType).toString()];
+            ++counts[query.value(typeColumn).toString()];
     }
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() == codes.size())
