@@ -264,6 +264,15 @@ void AddDeviceWidget::refreshDeviceTypes(int deviceClass)
 
 void AddDeviceWidget::writeDeviceTypes(const QStringList &types)
 {
+    // Names of printable ASCII alone are each one line in the list's font:
+    // their rows are of one height, which the view then measures once, not
+    // row by row at every filter run. A name with any other character keeps
+    // the rows measured each on its own, as a fallback font may be taller.
+    const bool oneHeight = std::all_of(types.cbegin(), types.cend(), [](const QString &type) {
+        return std::all_of(type.cbegin(), type.cend(),
+                           [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+    });
+    m_form->devTreeView->setUniformRowHeights(oneHeight);
     m_deviceTypeModel->removeRows(0, m_deviceTypeModel->rowCount());
     // All rows in one go: each row added alone goes through the keyword
     // filter and the view on its own.
