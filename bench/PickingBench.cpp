@@ -5,11 +5,12 @@
 // its camera list painted, against a plain Qt Widgets program
 // (varnel_plain_forms) that builds the same form with the same rows in
 // plain item models, read by bare QSqlQuery statements, and shows it until
-// its list is painted, the two timed in turn on one CPU, each after the last
-// form of its side is closed; and one filter change (a ticked value) to the
-// list painted anew, against the bare QSqlQuery statements that read the
-// rows it lists: the models carrying the value and the camera list. Not a
-// test: it prints medians and always exits 0 once the catalogue is there.
+// its list is painted, the two timed in turn, each after the last form of
+// its side is closed; and one filter change (a ticked value) to the list
+// painted anew, against the bare QSqlQuery statements that read the rows it
+// lists: the models carrying the value and the camera list. Every figure is
+// timed on one CPU (bench::holdToOneCpu()). Not a test: it prints medians
+// and always exits 0 once the catalogue is there.
 
 #include "BenchGoals.h"
 #include "BenchGui.h"
@@ -143,7 +144,8 @@ int main(int argc, char *argv[])
     const bench::ProgramStart start(argc, argv, catalogue);
     if (!start.ready())
         return 1;
-    // The plain form's process, started below, runs on this CPU too.
+    // Every figure is timed on one CPU, the plain form's process too, which
+    // is started below.
     const bool oneCpu = bench::holdToOneCpu();
     const bool large = !catalogue.isEmpty();
     QStringList models[3];
@@ -153,8 +155,8 @@ int main(int argc, char *argv[])
     bench::out() << "add-device dialog on " << (large ? "the large" : "the demo") << " catalogue ("
                  << models[0].size() << " cameras, " << models[1].size() << " speed domes, "
                  << models[2].size() << " DVRs and NVRs listed); median of " << bench::kShortRuns
-                 << " runs, each in turn with its baseline"
-                 << (oneCpu ? ", both processes on one CPU" : "") << Qt::endl
+                 << " runs, each in turn with its baseline" << (oneCpu ? ", on one CPU" : "")
+                 << Qt::endl
                  << Qt::endl;
     const QString suffix = large ? QStringLiteral(", catalogue x50") : QStringLiteral(", demo");
 

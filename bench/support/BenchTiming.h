@@ -56,9 +56,10 @@ Pair alternating(const std::function<void()> &work, const std::function<void()> 
 
 /// Keeps this process, and every process it starts from now on, on the CPU
 /// it runs on. A floor timed in a process of its own then runs, turn by
-/// turn, on the same core as the figure it is held against, as an
-/// in-process floor does: woken on another core, idle or busy, cold or at
-/// another clock speed, it would be slowed or sped up by where it ran.
+/// turn, on the same core as the figure it is held against: woken on
+/// another core, idle or busy, cold or at another clock speed, it would be
+/// slowed or sped up by where it ran. Figures timed within the process keep
+/// their caches too, which a move to another core between two runs empties.
 /// False, doing nothing, where the system cannot do so.
 bool holdToOneCpu();
 
