@@ -9,8 +9,9 @@
 // its side is closed; and one filter change (a ticked value) to the list
 // painted anew, against the bare QSqlQuery statements that read the rows it
 // lists: the models carrying the value and the camera list. Every figure is
-// timed on one CPU (bench::holdToOneCpu()). Not a test: it prints medians
-// and always exits 0 once the catalogue is there.
+// timed on one CPU (bench::holdToOneCpu()), the middle one of several rounds
+// (bench::alternatingRounds()). Not a test: it prints medians and always
+// exits 0 once the catalogue is there.
 
 #include "BenchGoals.h"
 #include "BenchGui.h"
@@ -154,7 +155,8 @@ int main(int argc, char *argv[])
                                                         models[tab]);
     bench::out() << "add-device dialog on " << (large ? "the large" : "the demo") << " catalogue ("
                  << models[0].size() << " cameras, " << models[1].size() << " speed domes, "
-                 << models[2].size() << " DVRs and NVRs listed); median of " << bench::kShortRuns
+                 << models[2].size() << " DVRs and NVRs listed); the middle one of "
+                 << bench::kRounds << " rounds of medians of " << bench::kShortRuns
                  << " runs, each in turn with its baseline" << (oneCpu ? ", on one CPU" : "")
                  << Qt::endl
                  << Qt::endl;
@@ -167,7 +169,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<kiv::AddDeviceWidget> shown;
     bool painted = true;
     bench::print(QStringLiteral("add-device dialog shown and painted") + suffix,
-                 bench::alternatingTimed(
+                 bench::alternatingRounds(
                      [&shown] {
                          shown.reset();
                          bench::settle();
@@ -185,7 +187,7 @@ int main(int argc, char *argv[])
                              },
                              &painted);
                      },
-                     [&plain] { return plain.open(); }, bench::kShortRuns),
+                     [&plain] { return plain.open(); }, bench::kShortRuns, bench::kRounds),
                  kOpenGoal, QStringLiteral("plain Qt form, same rows"),
                  large ? "dialog.x50" : "dialog.demo");
     shown.reset();
@@ -213,7 +215,7 @@ int main(int argc, char *argv[])
     }
     auto *list = dialog.findChild<QTreeView *>(QStringLiteral("devTreeView"));
     bench::print(QStringLiteral("one filter change (a ticked value)") + suffix,
-                 bench::alternatingTimed(
+                 bench::alternatingRounds(
                      [] {},
                      [&] {
                          // What the planner waits for: the models listed and
@@ -228,7 +230,7 @@ int main(int argc, char *argv[])
                          (void)bare.cameras(QStringLiteral("020101"));
                          (void)bare.cameras(cameraType.code);
                      }),
-                     bench::kShortRuns),
+                     bench::kShortRuns, bench::kRounds),
                  kFilterGoal, QStringLiteral("its bare catalogue queries"));
     if (!painted)
         bench::out() << "the list was not painted after a tick: the figure is not valid"

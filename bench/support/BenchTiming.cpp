@@ -49,6 +49,17 @@ Pair alternatingTimed(const std::function<void()> &prepare, const TimedRun &work
     return {median(w), median(b)};
 }
 
+Pair alternatingRounds(const std::function<void()> &prepare, const TimedRun &work,
+                       const TimedRun &baseline, int runs, int rounds)
+{
+    std::vector<Pair> figures;
+    for (int round = 0; round < rounds; ++round)
+        figures.push_back(alternatingTimed(prepare, work, baseline, runs));
+    std::sort(figures.begin(), figures.end(),
+              [](const Pair &a, const Pair &b) { return a.ratio() < b.ratio(); });
+    return figures.empty() ? Pair() : figures[figures.size() / 2];
+}
+
 Pair alternating(const std::function<void()> &prepare, const std::function<void()> &work,
                  const std::function<void()> &baseline, int runs)
 {

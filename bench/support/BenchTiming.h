@@ -18,6 +18,8 @@ constexpr int kRuns = 15;
 // Runs of a figure of a few milliseconds, which a busy machine moves the
 // most: more of them cost little and steady the median.
 constexpr int kShortRuns = 41;
+// Rounds of a figure timed on one CPU (alternatingRounds()).
+constexpr int kRounds = 9;
 
 double median(std::vector<double> times);
 
@@ -47,6 +49,15 @@ TimedRun timed(std::function<void()> work);
 /// read, another task chosen first, the last dialog gone).
 Pair alternatingTimed(const std::function<void()> &prepare, const TimedRun &work,
                       const TimedRun &baseline, int runs = kRuns);
+
+/// alternatingTimed() over @p rounds rounds of @p runs runs each, one after
+/// another: the medians of the round whose ratio is the median of the
+/// rounds'. A round lasts a moment of the machine's load, a few milliseconds
+/// for a figure of a fraction of one; rounds spread the figure over time,
+/// and the rounds that a passing load moved, on the CPU a process is held
+/// to or beside it, fall outside the middle.
+Pair alternatingRounds(const std::function<void()> &prepare, const TimedRun &work,
+                       const TimedRun &baseline, int runs, int rounds);
 
 /// As alternatingTimed(), each run timed from its call to its return.
 Pair alternating(const std::function<void()> &prepare, const std::function<void()> &work,
