@@ -1,3 +1,4 @@
+// The first-frame clock of the start benchmark's processes: the program's and the plain one's.
 #pragma once
 
 // How a process started by the start benchmark tells, from the inside, when

@@ -1,3 +1,4 @@
+// The paint clock: when the view a step changed has been painted, in every process timed.
 #pragma once
 
 // When a step's result has been painted: the end of the clock of every

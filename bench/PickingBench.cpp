@@ -5,10 +5,13 @@
 // its camera list painted, against a plain Qt Widgets program
 // (varnel_plain_forms) that builds the same form with the same rows in
 // plain item models, read by bare QSqlQuery statements, and shows it until
-// its list is painted, the two timed in turn; and one filter change (a
-// ticked value) to the list painted anew, against the catalogue's own
-// queries for it. Not a test: it prints medians and always exits 0 once the
-// catalogue is there.
+// its list is painted, the two timed in turn, each after the last form of
+// its side is closed; and one filter change (a ticked value) to the list
+// painted anew, against the bare QSqlQuery statements that read the rows it
+// lists: the models carrying the value and the camera list. Every figure is
+// timed on one CPU (bench::holdToOneCpu()), the middle one of several rounds
+// (bench::alternatingRounds()). Not a test: it prints medians and always
+// exits 0 once the catalogue is there.
 
 #include "BenchGoals.h"
 #include "BenchGui.h"
@@ -23,7 +26,10 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTreeView>
+#include <QVariant>
 
 #include <memory>
 
@@ -77,6 +83,44 @@ private:
     bool m_failed = false;
 };
 
+/// The floor of a filter change: the rows it lists, read by bare statements
+/// on a connection of its own to the same catalogue.
+class BareCatalogue
+{
+public:
+    explicit BareCatalogue(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        m_open = db.open();
+    }
+    ~BareCatalogue() { QSqlDatabase::removeDatabase(name()); }
+    BareCatalogue(const BareCatalogue &) = delete;
+    BareCatalogue &operator=(const BareCatalogue &) = delete;
+
+    bool isOpen() const { return m_open; }
+
+    /// The cameras carrying @p code, as the camera table names them.
+    QStringList cameras(const QString &code) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name(), false));
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("select* from Device1 where code = ?"));
+        query.addBindValue(code);
+        QStringList types;
+        if (query.exec()) {
+            while (query.next())
+                types.append(query.value(0).toString());
+        }
+        return types;
+    }
+
+private:
+    static QString name() { return QStringLiteral("bench floor"); }
+    bool m_open = false;
+};
+
 QStandardItem *valueOfCode(kiv::ParamModel *model, const QString &code)
 {
     for (int h = 0; h < model->rowCount(); ++h) {
@@ -101,6 +145,9 @@ int main(int argc, char *argv[])
     const bench::ProgramStart start(argc, argv, catalogue);
     if (!start.ready())
         return 1;
+    // Every figure is timed on one CPU, the plain form's process too, which
+    // is started below.
+    const bool oneCpu = bench::holdToOneCpu();
     const bool large = !catalogue.isEmpty();
     QStringList models[3];
     for (int tab = 0; tab < 3; ++tab)
@@ -108,18 +155,26 @@ int main(int argc, char *argv[])
                                                         models[tab]);
     bench::out() << "add-device dialog on " << (large ? "the large" : "the demo") << " catalogue ("
                  << models[0].size() << " cameras, " << models[1].size() << " speed domes, "
-                 << models[2].size() << " DVRs and NVRs listed); median of " << bench::kShortRuns
-                 << " runs, each in turn with its baseline" << Qt::endl
+                 << models[2].size() << " DVRs and NVRs listed); the middle one of "
+                 << bench::kRounds << " rounds of medians of " << bench::kShortRuns
+                 << " runs, each in turn with its baseline" << (oneCpu ? ", on one CPU" : "")
+                 << Qt::endl
                  << Qt::endl;
     const QString suffix = large ? QStringLiteral(", catalogue x50") : QStringLiteral(", demo");
 
-    // The last dialog goes away before the next opens, untimed.
+    // The last dialog goes away before the next opens, untimed, and what
+    // its closing left to the event loop is handled then, as the plain form
+    // does with its own.
     PlainDialog plain(start.folder());
     std::unique_ptr<kiv::AddDeviceWidget> shown;
     bool painted = true;
     bench::print(QStringLiteral("add-device dialog shown and painted") + suffix,
-                 bench::alternatingTimed(
-                     [&shown] { shown.reset(); },
+                 bench::alternatingRounds(
+                     [&shown] {
+                         shown.reset();
+                         bench::settle();
+                         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                     },
                      [&] {
                          return bench::untilPainted(
                              [&] {
@@ -132,7 +187,7 @@ int main(int argc, char *argv[])
                              },
                              &painted);
                      },
-                     [&plain] { return plain.open(); }, bench::kShortRuns),
+                     [&plain] { return plain.open(); }, bench::kShortRuns, bench::kRounds),
                  kOpenGoal, QStringLiteral("plain Qt form, same rows"),
                  large ? "dialog.x50" : "dialog.demo");
     shown.reset();
@@ -150,10 +205,17 @@ int main(int argc, char *argv[])
         bench::out() << "the catalogue has no camera value 020101" << Qt::endl;
         return 1;
     }
-    kiv::TaskDataBase *database = kiv::TaskDataBase::GetInstance();
+    ParamCodeItem cameraType;
+    if (!kiv::ParamCode::GetInstance()->getIPCType(cameraType))
+        cameraType.code = QStringLiteral("011001");
+    const BareCatalogue bare(start.folder() + QStringLiteral("/Task_EN.db"));
+    if (!bare.isOpen()) {
+        bench::out() << "the catalogue does not open on a connection of its own" << Qt::endl;
+        return 1;
+    }
     auto *list = dialog.findChild<QTreeView *>(QStringLiteral("devTreeView"));
     bench::print(QStringLiteral("one filter change (a ticked value)") + suffix,
-                 bench::alternatingTimed(
+                 bench::alternatingRounds(
                      [] {},
                      [&] {
                          // What the planner waits for: the models listed and
@@ -164,14 +226,12 @@ int main(int argc, char *argv[])
                          bullet->setCheckState(Qt::Unchecked);
                          return ms;
                      },
-                     bench::timed([database] {
-                         QVector<QString> carrying;
-                         database->getDeviceByCodesOrdered(0, {QStringLiteral("020101")}, carrying);
-                         QStringList all;
-                         database->getDeviceList(0, all);
+                     bench::timed([&bare, &cameraType] {
+                         (void)bare.cameras(QStringLiteral("020101"));
+                         (void)bare.cameras(cameraType.code);
                      }),
-                     bench::kShortRuns),
-                 kFilterGoal, QStringLiteral("its catalogue queries"));
+                     bench::kShortRuns, bench::kRounds),
+                 kFilterGoal, QStringLiteral("its bare catalogue queries"));
     if (!painted)
         bench::out() << "the list was not painted after a tick: the figure is not valid"
                      << Qt::endl;

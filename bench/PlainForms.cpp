@@ -11,8 +11,10 @@
 //     the filter configuration hides for cameras), the keyword row, the list
 //     of the cameras (the models carrying CAMERACODE) and the entry fields,
 //     in an 800 x 600 dialog; it answers the milliseconds from its first
-//     line to the list painted, and closes the form untimed. It ends at the
-//     end of its input.
+//     line to the list painted. The form it showed last is closed, untimed,
+//     at the next "open", just before the new one is timed, as the
+//     benchmark closes the program's last dialog. It ends at the end of its
+//     input.
 //
 //   varnel_plain_forms streams CATALOGUE FOLDER TASK DEVICE MODEL CAMERACODE
 //                      PATTERN HEADING
@@ -273,10 +275,15 @@ int dialog(const QString &filterConfig, const QString &cameraCode)
 {
     QTextStream out(stdout);
     char line[64];
+    std::unique_ptr<DialogForm> form;
     while (std::fgets(line, sizeof line, stdin)) {
         if (qstrncmp(line, "open", 4) != 0)
             continue;
-        std::unique_ptr<DialogForm> form;
+        // The last form goes, and what its closing left to the event loop is
+        // handled, right before the next is timed.
+        form.reset();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bool painted = true;
         const double ms = bench::untilPainted(
             [&] {
@@ -285,8 +292,6 @@ int dialog(const QString &filterConfig, const QString &cameraCode)
             },
             [&form] { return form->list()->viewport(); }, &painted);
         out << (painted ? ms : -1.0) << Qt::endl;
-        form.reset();
-        QCoreApplication::processEvents();
     }
     return 0;
 }

@@ -1,3 +1,4 @@
+// Keeps the offscreen platform's notes about itself off the terminal inside timed runs.
 #pragma once
 
 // The offscreen platform the benchmarks run on says, at every turn, what it

@@ -19,16 +19,22 @@ CTreeView::CTreeView(QWidget *parent)
     setMouseTracking(true);
 }
 
+CTreeView::CTreeView(QWidget *parent, QtHeader) : QTreeView(parent), m_header(nullptr)
+{
+    setMouseTracking(true);
+}
+
 CTreeView::~CTreeView() = default;
 
 void CTreeView::SetAutoChangeCheckbox(bool on)
 {
-    m_header->SetAutoChangeCheckbox(on);
+    if (m_header)
+        m_header->SetAutoChangeCheckbox(on);
 }
 
 bool CTreeView::IsAutoChangeCheckbox() const
 {
-    return m_header->IsAutoChangeCheckbox();
+    return m_header && m_header->IsAutoChangeCheckbox();
 }
 
 void CTreeView::SetCurrentIsChosen(bool on)
@@ -85,5 +91,12 @@ void CTreeView::keyPressEvent(QKeyEvent *event)
     if (m_currentIsChosen && now.isValid() && now.siblingAtColumn(0) != before)
         emit SignalClicked(now);
 }
+
+CHiddenHeaderTreeView::CHiddenHeaderTreeView(QWidget *parent) : CTreeView(parent, QtHeader{})
+{
+    setHeaderHidden(true);
+}
+
+CHiddenHeaderTreeView::~CHiddenHeaderTreeView() = default;
 
 } // namespace KavrinGUIToolkit

@@ -24,9 +24,11 @@ public:
     Q_DISABLE_COPY_MOVE(CTreeView)
 
     /// Whether the view keeps header check boxes and their columns in step
-    /// (on by default). Off, it toggles no check box itself.
+    /// (on by default). Off, it toggles no check box itself. A view without
+    /// the toolkit's header (CHiddenHeaderTreeView) has none to keep.
     void SetAutoChangeCheckbox(bool on);
     bool IsAutoChangeCheckbox() const;
+    /// The toolkit's header; null for a CHiddenHeaderTreeView.
     CHeaderView *GetHeaderView() const { return m_header; }
     /// Whether the current row is the item the view's owner has chosen (off
     /// by default). On, neither a press nor a drag moves the current row, so
@@ -42,6 +44,12 @@ signals:
     void SignalClicked(const QModelIndex &index);
 
 protected:
+    /// Tells the constructor to keep Qt's own header.
+    struct QtHeader
+    {
+    };
+    CTreeView(QWidget *parent, QtHeader);
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -56,6 +64,20 @@ private:
     CViewClickTracker m_clicks;
     bool m_currentIsChosen = false;
     QPersistentModelIndex m_chosen;
+};
+
+/// A CTreeView for a list or tree whose header is never shown: it keeps Qt's
+/// own header, hidden, and makes none of the toolkit's. QTreeView makes its
+/// header as it is constructed, so a CTreeView makes two and throws one
+/// away; under the skin's style sheet each is polished first, which a
+/// dialog of several such views pays for at every opening.
+class KAVRIN_EXPORT CHiddenHeaderTreeView : public CTreeView
+{
+    Q_OBJECT
+public:
+    explicit CHiddenHeaderTreeView(QWidget *parent = nullptr);
+    ~CHiddenHeaderTreeView() override;
+    Q_DISABLE_COPY_MOVE(CHiddenHeaderTreeView)
 };
 
 } // namespace KavrinGUIToolkit

@@ -14,12 +14,14 @@
 #include <TaskDataBase.h>
 #include <TextChecks.h>
 #include <ToolTip.h>
+#include <TreeView.h>
 #include <Validators.h>
 
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <utility>
 
 namespace kiv {
 
@@ -128,12 +130,26 @@ void AddDeviceWidget::init()
     m_ipcParamModel = std::make_unique<ParamModel>();
     m_domeParamModel = std::make_unique<ParamModel>();
     m_dvrParamModel = std::make_unique<ParamModel>();
-    m_form->pIPCTreeView->setModel(m_ipcParamModel.get());
-    m_form->pDomeTreeView->setModel(m_domeParamModel.get());
-    m_form->pDVRTreeView->setModel(m_dvrParamModel.get());
-    for (KavrinGUIToolkit::CTreeView *tree :
-         {m_form->pIPCTreeView, m_form->pDomeTreeView, m_form->pDVRTreeView})
-        tree->SetAutoChangeCheckbox(false);
+    // The tabs' views are made here, in pages the tab widget holds already:
+    // the form would make each in a page without a parent, where the skin's
+    // style sheet polishes its scroll bars, and polish them again when the
+    // page joins the dialog.
+    const std::array<std::pair<QBoxLayout *, const char *>, 3> pages = {
+        {{m_form->ipcLayout, "pIPCTreeView"},
+         {m_form->domeLayout, "pDomeTreeView"},
+         {m_form->dvrLayout, "pDVRTreeView"}}};
+    // Made last, each is put back in the keys' order where the form had it:
+    // after the tab bar, before the keyword.
+    QWidget *before = m_form->pararmTabWidget;
+    for (int tab = IpcTab; tab <= DvrTab; ++tab) {
+        QBoxLayout *layout = pages[tab].first;
+        auto *view = new KavrinGUIToolkit::CHiddenHeaderTreeView(layout->parentWidget());
+        view->setObjectName(QLatin1String(pages[tab].second));
+        view->setModel(treeOfTab(tab));
+        layout->addWidget(view);
+        QWidget::setTabOrder(before, view);
+        before = view;
+    }
 
     m_form->pararmTabWidget->setCurrentIndex(IpcTab);
     // The trees of the other tabs are built when their tabs are first
@@ -193,6 +209,23 @@ void AddDeviceWidget::init()
             &AddDeviceWidget::doubleClickedDevice);
 }
 
+void AddDeviceWidget::showEvent(QShowEvent *event)
+{
+    CBaseDialogWithBottom::showEvent(event);
+    // The skin gives the model list a plain background colour, which the
+    // style sheet draws on the view behind its viewport, turning the
+    // viewport's own fill off when it is polished: each repaint of the list,
+    // one at every filter change, would paint the dialog, its pane, the
+    // group box and the view under the rows first. Polished by now, the
+    // viewport fills itself with that colour, its base, and is painted alone.
+    QWidget *rows = m_form->devTreeView->viewport();
+    const QBrush base = rows->palette().brush(QPalette::Base);
+    if (base.style() == Qt::SolidPattern && base.isOpaque()) {
+        rows->setBackgroundRole(QPalette::Base);
+        rows->setAutoFillBackground(true);
+    }
+}
+
 void AddDeviceWidget::connectTrees()
 {
     for (int tab = IpcTab; tab <= DvrTab; ++tab) {
@@ -221,13 +254,25 @@ void AddDeviceWidget::refreshDeviceTypes(int deviceClass)
 {
     const bool wasConnected = bool(m_treeConnections[IpcTab]);
     disconnectTrees();
-    writeDeviceTypes(DeviceFilter(*TaskDataBase::GetInstance()).classList(deviceClass));
+    const DeviceFilter filter(*TaskDataBase::GetInstance());
+    m_classModels = filter.classModels(deviceClass);
+    m_classOfModels = deviceClass;
+    writeDeviceTypes(filter.classList(deviceClass, m_classModels));
     if (wasConnected)
         connectTrees();
 }
 
 void AddDeviceWidget::writeDeviceTypes(const QStringList &types)
 {
+    // Names of printable ASCII alone are each one line in the list's font:
+    // their rows are of one height, which the view then measures once, not
+    // row by row at every filter run. A name with any other character keeps
+    // the rows measured each on its own, as a fallback font may be taller.
+    const bool oneHeight = std::all_of(types.cbegin(), types.cend(), [](const QString &type) {
+        return std::all_of(type.cbegin(), type.cend(),
+                           [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+    });
+    m_form->devTreeView->setUniformRowHeights(oneHeight);
     m_deviceTypeModel->removeRows(0, m_deviceTypeModel->rowCount());
     // All rows in one go: each row added alone goes through the keyword
     // filter and the view on its own.
@@ -246,10 +291,18 @@ void AddDeviceWidget::onFilterDevice(QStandardItem *item)
     if (!item || !item->parent() || !item->parent()->parent())
         return;
     const int tab = m_form->pararmTabWidget->currentIndex();
+    const int deviceClass = deviceClassOfTab(tab);
     disconnectTrees();
+    const DeviceFilter filter(*TaskDataBase::GetInstance());
+    // The class's models were read when it was listed, from the catalogue
+    // opened read-only: a filter run reads only the models its ticks name.
+    if (m_classOfModels != deviceClass) {
+        m_classModels = filter.classModels(deviceClass);
+        m_classOfModels = deviceClass;
+    }
     // The keyword stays with the proxy: it narrows whatever the filter lists.
-    writeDeviceTypes(DeviceFilter(*TaskDataBase::GetInstance())
-                         .filter(deviceClassOfTab(tab), tickedGroups(*paramModelOfTab(tab))));
+    writeDeviceTypes(
+        filter.filterModels(m_classModels, deviceClass, tickedGroups(*paramModelOfTab(tab))));
     connectTrees();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -66,6 +67,9 @@ public slots:
     /// tab's tree and filters again.
     void clickFilter(const QModelIndex &index);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void init();
     /// Lists the class's models afresh (DVRs without the NVRs among them).
@@ -100,6 +104,10 @@ private:
     // every tree is built).
     std::array<bool, 3> m_treeBuilt = {};
     std::unique_ptr<FilterConfig> m_filterConfig;
+    // The catalogue's list of the class last listed, NVR models among the
+    // DVRs: every filter run of that class passes models from it.
+    QStringList m_classModels;
+    int m_classOfModels = -1;
 };
 
 } // namespace kiv

@@ -41,27 +41,26 @@ void ParamModel::loadParams(int deviceClass, const FilterConfig &config)
     (void)config.hideCodes(deviceClass, hidden);
     (void)config.checkCodes(deviceClass, satisfyGroups);
 
-    TaskDataBase *catalogue = TaskDataBase::GetInstance();
-    QMap<QString, QString> headings;
-    (void)catalogue->getMainParam(deviceClass, headings);
-    for (auto heading = headings.cbegin(); heading != headings.cend(); ++heading) {
+    // One statement reads the whole tree: a statement per heading and group
+    // would cost more than the items made from their rows.
+    QVector<ParamHeading> tree;
+    (void)TaskDataBase::GetInstance()->getParamTree(deviceClass, tree);
+    for (const ParamHeading &heading : std::as_const(tree)) {
         // Headings are hidden by their text, so that one list serves the
         // catalogues of both languages.
-        if (hidden.contains(heading.value()))
+        if (hidden.contains(heading.text))
             continue;
         // A heading joins the model once its groups and values are under it:
         // each item added to a model in a view goes through the view on its
         // own.
-        QStandardItem *headingItem = plainItem(heading.value());
-        headingItem->setData(heading.key(), CodeRole);
+        QStandardItem *headingItem = plainItem(heading.text);
+        headingItem->setData(heading.code, CodeRole);
 
-        QMap<QString, QString> groups;
-        (void)catalogue->getSub1Param(deviceClass, heading.key(), groups);
-        for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-            if (hidden.contains(group.key()))
+        for (const ParamGroup &group : heading.groups) {
+            if (hidden.contains(group.code))
                 continue;
-            const bool satisfy = satisfyGroups.contains(group.key());
-            QStandardItem *groupItem = plainItem(group.value());
+            const bool satisfy = satisfyGroups.contains(group.code);
+            QStandardItem *groupItem = plainItem(group.text);
             groupItem->setData(satisfy ? 1 : 0, SatisfyRole);
             QStandardItem *mode = nullptr;
             if (satisfy) {
@@ -82,9 +81,7 @@ void ParamModel::loadParams(int deviceClass, const FilterConfig &config)
             groupItem->setChild(0, 0, mode);
             headingItem->appendRow(groupItem);
 
-            QVector<ParamItem> values;
-            (void)catalogue->getSub2Param(deviceClass, group.key(), values);
-            for (const ParamItem &value : std::as_const(values)) {
+            for (const ParamItem &value : group.values) {
                 if (hidden.contains(value.code))
                     continue;
                 QStandardItem *valueItem = plainItem(paramItemText(value));

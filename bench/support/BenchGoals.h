@@ -1,3 +1,4 @@
+// Printing a benchmark's figures with their goals, and noting them for the goals table.
 #pragma once
 
 // A benchmark's output: each figure printed with its baseline, ratio and

@@ -1,3 +1,4 @@
+// What the benchmarks that show widgets share: the program's application and steps on views.
 #pragma once
 
 // What the benchmarks that show widgets share: the program's application

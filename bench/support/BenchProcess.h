@@ -1,3 +1,4 @@
+// Benchmarks timed as whole processes: running each, and the program's process as main() runs it.
 #pragma once
 
 // Benchmarks timed as whole processes: the run of each process, and the

@@ -1,3 +1,4 @@
+// A benchmark's start: quiet diagnostics, its application object and a temporary program folder.
 #pragma once
 
 // What every benchmark starts with: the program's debug lines off, its

@@ -1,3 +1,4 @@
+// The benchmarks' tasks, written as the planner leaves them, and their bare parse and write floors.
 #pragma once
 
 // The benchmarks' tasks, written into the program folder as the planner's

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
+
 namespace bench {
 
 double median(std::vector<double> times)
@@ -45,6 +49,17 @@ Pair alternatingTimed(const std::function<void()> &prepare, const TimedRun &work
     return {median(w), median(b)};
 }
 
+Pair alternatingRounds(const std::function<void()> &prepare, const TimedRun &work,
+                       const TimedRun &baseline, int runs, int rounds)
+{
+    std::vector<Pair> figures;
+    for (int round = 0; round < rounds; ++round)
+        figures.push_back(alternatingTimed(prepare, work, baseline, runs));
+    std::sort(figures.begin(), figures.end(),
+              [](const Pair &a, const Pair &b) { return a.ratio() < b.ratio(); });
+    return figures.empty() ? Pair() : figures[figures.size() / 2];
+}
+
 Pair alternating(const std::function<void()> &prepare, const std::function<void()> &work,
                  const std::function<void()> &baseline, int runs)
 {
@@ -54,6 +69,21 @@ Pair alternating(const std::function<void()> &prepare, const std::function<void(
 Pair alternating(const std::function<void()> &work, const std::function<void()> &baseline, int runs)
 {
     return alternating([] {}, work, baseline, runs);
+}
+
+bool holdToOneCpu()
+{
+#ifdef Q_OS_LINUX
+    const int cpu = sched_getcpu();
+    if (cpu < 0)
+        return false;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0;
+#else
+    return false;
+#endif
 }
 
 void forgetParsedFiles()

@@ -1,3 +1,4 @@
+// Timing a figure in turn with its baseline: medians of alternating runs, cold and warm.
 #pragma once
 
 // Timing that alternates a figure's runs with its baseline's, so that a busy
@@ -17,6 +18,8 @@ constexpr int kRuns = 15;
 // Runs of a figure of a few milliseconds, which a busy machine moves the
 // most: more of them cost little and steady the median.
 constexpr int kShortRuns = 41;
+// Rounds of a figure timed on one CPU (alternatingRounds()).
+constexpr int kRounds = 9;
 
 double median(std::vector<double> times);
 
@@ -47,11 +50,29 @@ TimedRun timed(std::function<void()> work);
 Pair alternatingTimed(const std::function<void()> &prepare, const TimedRun &work,
                       const TimedRun &baseline, int runs = kRuns);
 
+/// alternatingTimed() over @p rounds rounds of @p runs runs each, one after
+/// another: the medians of the round whose ratio is the median of the
+/// rounds'. A round lasts a moment of the machine's load, a few milliseconds
+/// for a figure of a fraction of one; rounds spread the figure over time,
+/// and the rounds that a passing load moved, on the CPU a process is held
+/// to or beside it, fall outside the middle.
+Pair alternatingRounds(const std::function<void()> &prepare, const TimedRun &work,
+                       const TimedRun &baseline, int runs, int rounds);
+
 /// As alternatingTimed(), each run timed from its call to its return.
 Pair alternating(const std::function<void()> &prepare, const std::function<void()> &work,
                  const std::function<void()> &baseline, int runs = kRuns);
 Pair alternating(const std::function<void()> &work, const std::function<void()> &baseline,
                  int runs = kRuns);
+
+/// Keeps this process, and every process it starts from now on, on the CPU
+/// it runs on. A floor timed in a process of its own then runs, turn by
+/// turn, on the same core as the figure it is held against: woken on
+/// another core, idle or busy, cold or at another clock speed, it would be
+/// slowed or sped up by where it ran. Figures timed within the process keep
+/// their caches too, which a move to another core between two runs empties.
+/// False, doing nothing, where the system cannot do so.
+bool holdToOneCpu();
 
 /// Makes the next read of any task file a cold one: nothing of any file is
 /// kept.

@@ -42,12 +42,22 @@ DeviceFilter::DeviceFilter(TaskDataBase &catalogue) : m_catalogue(catalogue)
 {
 }
 
-QStringList DeviceFilter::classList(int deviceClass) const
+QStringList DeviceFilter::classModels(int deviceClass) const
 {
     QStringList types;
     (void)m_catalogue.getDeviceList(deviceClass, types);
+    return types;
+}
+
+QStringList DeviceFilter::classList(int deviceClass) const
+{
+    return classList(deviceClass, classModels(deviceClass));
+}
+
+QStringList DeviceFilter::classList(int deviceClass, const QStringList &models) const
+{
     // The DVR list joins two type codes and can name a model twice.
-    const QVector<QString> unique = once(QVector<QString>(types.cbegin(), types.cend()));
+    const QVector<QString> unique = once(QVector<QString>(models.cbegin(), models.cend()));
     const QString nvrCode = deviceClass == Dvr ? nvrTypeCode() : QString();
     QStringList listed;
     for (const QString &type : unique) {
@@ -84,6 +94,19 @@ QVector<QString> DeviceFilter::groupTypes(int deviceClass, const FilterGroupTick
 QStringList DeviceFilter::filter(int deviceClass, const QVector<FilterGroupTicks> &groups,
                                  const QString &keyword) const
 {
+    return run(nullptr, deviceClass, groups, keyword);
+}
+
+QStringList DeviceFilter::filterModels(const QStringList &models, int deviceClass,
+                                       const QVector<FilterGroupTicks> &groups,
+                                       const QString &keyword) const
+{
+    return run(&models, deviceClass, groups, keyword);
+}
+
+QStringList DeviceFilter::run(const QStringList *models, int deviceClass,
+                              const QVector<FilterGroupTicks> &groups, const QString &keyword) const
+{
     QVector<QVector<QString>> lists;
     for (const FilterGroupTicks &group : groups) {
         if (group.codes.isEmpty())
@@ -93,8 +116,7 @@ QStringList DeviceFilter::filter(int deviceClass, const QVector<FilterGroupTicks
         lists.append(once(groupTypes(deviceClass, group)));
     }
     if (lists.size() < kWorkingLists) {
-        QStringList all;
-        (void)m_catalogue.getDeviceList(deviceClass, all);
+        const QStringList all = models ? *models : classModels(deviceClass);
         lists.append(once(QVector<QString>(all.cbegin(), all.cend())));
     }
 
@@ -107,10 +129,12 @@ QStringList DeviceFilter::filter(int deviceClass, const QVector<FilterGroupTicks
         for (const QString &type : list)
             ++occurrences[type];
     }
-    const QRegularExpression pattern = keywordPattern(keyword);
+    // Without a keyword every name passes: no pattern is made or matched.
+    const bool anyName = keyword.isEmpty();
+    const QRegularExpression pattern = anyName ? QRegularExpression() : keywordPattern(keyword);
     QStringList result;
     for (auto it = occurrences.cbegin(); it != occurrences.cend(); ++it) {
-        if (it.value() == lists.size() && pattern.match(it.key()).hasMatch())
+        if (it.value() == lists.size() && (anyName || pattern.match(it.key()).hasMatch()))
             result.append(it.key());
     }
     return result;

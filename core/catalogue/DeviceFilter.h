@@ -42,6 +42,13 @@ public:
     /// catalogue's order, each model once, for DVRs without the NVR models
     /// that share their tables.
     QStringList classList(int deviceClass) const;
+    /// The same from the class's models as classModels() read them.
+    QStringList classList(int deviceClass, const QStringList &models) const;
+
+    /// The class's list as the catalogue gives it, NVR models among the DVRs
+    /// and a model named twice included: what filter() passes models from.
+    /// Empty when it cannot be read.
+    QStringList classModels(int deviceClass) const;
 
     /// The models of @p deviceClass that pass every group of @p groups (a
     /// group without codes takes no part) and contain @p keyword, in
@@ -49,6 +56,11 @@ public:
     /// list, NVR models among the DVRs included.
     QStringList filter(int deviceClass, const QVector<FilterGroupTicks> &groups,
                        const QString &keyword = QString()) const;
+    /// The same over the class's models read already by classModels(): a
+    /// caller that filters one class again and again reads its list once.
+    QStringList filterModels(const QStringList &models, int deviceClass,
+                             const QVector<FilterGroupTicks> &groups,
+                             const QString &keyword = QString()) const;
 
     /// What a keyword matches: its text anywhere in a model's name, case
     /// sensitive, taken as plain text (a name such as "KC-B21(W)" finds
@@ -59,6 +71,10 @@ private:
     /// The models carrying the group's codes: all of them for an all-of
     /// group, in ascending order, else any, in the order first found.
     QVector<QString> groupTypes(int deviceClass, const FilterGroupTicks &group) const;
+    /// filter(), over @p models when given, else over the class's list read
+    /// only when it takes part.
+    QStringList run(const QStringList *models, int deviceClass,
+                    const QVector<FilterGroupTicks> &groups, const QString &keyword) const;
 
     TaskDataBase &m_catalogue;
 };

@@ -27,6 +27,22 @@ struct ParamItem
     QString code;
 };
 
+/// One group of a class's parameter tree with its values, in table order.
+struct ParamGroup
+{
+    QString code;
+    QString text;
+    QVector<ParamItem> values;
+};
+
+/// One heading of a class's parameter tree with its groups, in code order.
+struct ParamHeading
+{
+    QString code;
+    QString text;
+    QVector<ParamGroup> groups;
+};
+
 /// The capacity figures of one NVR model of the catalogue.
 struct NvrModel
 {
@@ -99,6 +115,10 @@ public:
     /// The values of a group (its first four digits), the group row left out,
     /// in table order.
     bool getSub2Param(int deviceClass, const QString &groupCode, QVector<ParamItem> &items);
+    /// The class's whole tree as the three above give it, heading by heading
+    /// and group by group, read by one statement instead of one per heading
+    /// and group; replaces @p headings.
+    bool getParamTree(int deviceClass, QVector<ParamHeading> &headings);
     /// The models of the class that carry every one of @p codes, in ascending
     /// name order. An empty code list appends nothing.
     bool getDeviceByCodes(int deviceClass, const QVector<QString> &codes,

@@ -4,7 +4,9 @@
 #include "ParamCode.h"
 #include "TaskDataBase.h"
 
+#include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace kiv {
@@ -102,14 +104,19 @@ bool TaskDataBase::getDeviceByCodesOrdered(int deviceClass, const QVector<QStrin
         return false;
     const QString sql = QStringLiteral("select* from %1 where %2 = ?")
                             .arg(m_deviceTables[deviceClass], catalogue::kCode);
+    QSet<QString> listed(deviceTypes.cbegin(), deviceTypes.cend());
     for (const QString &code : codes) {
         QSqlQuery query(m_database);
         if (!exec(query, sql, {code}, "getSub2Param"))
             return false;
+        // Found by name once, not again on every row.
+        const int typeColumn = query.record().indexOf(catalogue::kDeviceType);
         while (query.next()) {
-            const QString deviceType = query.value(catalogue::kDeviceType).toString();
-            if (!deviceTypes.contains(deviceType))
+            const QString deviceType = query.value(typeColumn).toString();
+            if (!listed.contains(deviceType)) {
+                listed.insert(deviceType);
                 deviceTypes.append(deviceType);
+            }
         }
     }
     return true;

@@ -6,7 +6,11 @@
 #include "CoreLogging.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
+
+#include <string>
+#include <string_view>
 
 namespace kiv {
 
@@ -23,6 +27,37 @@ ParamItem paramItemFromRow(const QSqlQuery &query)
     return item;
 }
 
+/// The places of a parameter row's columns in a statement's rows, found by
+/// name once: a statement that reads many rows does not look each column up
+/// by name again on every one.
+struct ParamColumns
+{
+    explicit ParamColumns(const QSqlQuery &query)
+        : name(query.record().indexOf(catalogue::kName)),
+          code(query.record().indexOf(catalogue::kCode)),
+          type(query.record().indexOf(catalogue::kType)),
+          unit(query.record().indexOf(catalogue::kUnit)),
+          upperUnit(query.record().indexOf(catalogue::kUpperUnit))
+    {
+    }
+    int name;
+    int code;
+    int type;
+    int unit;
+    int upperUnit;
+};
+
+ParamItem paramItemFromRow(const QSqlQuery &query, const ParamColumns &columns)
+{
+    ParamItem item;
+    item.text = query.value(columns.name).toString();
+    item.code = query.value(columns.code).toString();
+    item.kind = query.value(columns.type).toString().toInt(nullptr, 10);
+    item.unit = query.value(columns.unit).toString();
+    item.upperUnit = query.value(columns.upperUnit).toString();
+    return item;
+}
+
 // The rows under a heading or a group, that row itself left out. The debug
 // lines show the statement without a blank before "and", as it always read.
 QString groupStatement(const QString &table)
@@ -35,6 +70,62 @@ QString groupStatementShown(const QString &table)
 {
     return QStringLiteral("select* from %1 where %2 like ?and %2 != ?")
         .arg(table, catalogue::kCode);
+}
+
+char32_t asciiLower(char32_t c)
+{
+    return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+}
+
+/// Whether @p text matches @p pattern as SQLite's LIKE matches them: '%' any
+/// run of characters, '_' any one, and ASCII letters in either case.
+bool likeMatches(const std::u32string_view text, const std::u32string_view pattern)
+{
+    size_t t = 0;
+    size_t p = 0;
+    // Where the last '%' stood, and the text it was tried against: a
+    // mismatch after it lets it take one character more.
+    size_t starP = std::u32string_view::npos;
+    size_t starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == U'%') {
+            starP = ++p;
+            starT = t;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == U'_' || asciiLower(pattern[p]) == asciiLower(text[t]))) {
+            ++p;
+            ++t;
+        } else if (starP != std::u32string_view::npos) {
+            p = starP;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == U'%')
+        ++p;
+    return p == pattern.size();
+}
+
+std::u32string characters(const QString &text)
+{
+    const QList<uint> units = text.toUcs4();
+    return std::u32string(units.cbegin(), units.cend());
+}
+
+/// One row of a parameter table as the tree statement reads it.
+struct ParamRow
+{
+    ParamItem item;
+    std::u32string code;
+    bool hasCode = false;
+};
+
+/// Whether the row passes "code like @p pattern", and "code != @p other"
+/// when given.
+bool rowMatches(const ParamRow &row, const std::u32string &pattern, const QString *other)
+{
+    return row.hasCode && (!other || row.item.code != *other) && likeMatches(row.code, pattern);
 }
 
 } // namespace
@@ -90,6 +181,55 @@ bool TaskDataBase::getSub2Param(int deviceClass, const QString &groupCode,
     return true;
 }
 
+bool TaskDataBase::getParamTree(int deviceClass, QVector<ParamHeading> &headings)
+{
+    if (!m_opened || !validClass(deviceClass, "getParamTree"))
+        return false;
+    QSqlQuery query(m_database);
+    if (!exec(query, QStringLiteral("select* from %1").arg(m_paramTables[deviceClass]), {},
+              "getParamTree"))
+        return false;
+    // The rows in table order, as each of the three statements reads them;
+    // a row without a code is matched by none of their patterns.
+    QVector<ParamRow> rows;
+    const ParamColumns columns(query);
+    while (query.next()) {
+        ParamRow row;
+        row.item = paramItemFromRow(query, columns);
+        row.hasCode = !query.value(columns.code).isNull();
+        row.code = characters(row.item.code);
+        rows.append(row);
+    }
+
+    // Each map by code, a later row with the same code taking its place.
+    const auto byCode = [&rows](const std::u32string &pattern, const QString *other) {
+        QMap<QString, QString> found;
+        for (const ParamRow &row : std::as_const(rows)) {
+            if (rowMatches(row, pattern, other))
+                found.insert(row.item.code, row.item.text);
+        }
+        return found;
+    };
+    const QMap<QString, QString> headingTexts = byCode(U"%0000", nullptr);
+    headings.clear();
+    for (auto heading = headingTexts.cbegin(); heading != headingTexts.cend(); ++heading) {
+        ParamHeading branch{heading.key(), heading.value(), {}};
+        const QMap<QString, QString> groupTexts =
+            byCode(characters(heading.key().left(2) + QStringLiteral("%00")), &heading.key());
+        for (auto group = groupTexts.cbegin(); group != groupTexts.cend(); ++group) {
+            ParamGroup leaf{group.key(), group.value(), {}};
+            const std::u32string pattern = characters(group.key().left(4) + QStringLiteral("%"));
+            for (const ParamRow &row : std::as_const(rows)) {
+                if (rowMatches(row, pattern, &group.key()))
+                    leaf.values.append(row.item);
+            }
+            branch.groups.append(leaf);
+        }
+        headings.append(branch);
+    }
+    return true;
+}
+
 bool TaskDataBase::getDeviceByCodes(int deviceClass, const QVector<QString> &codes,
                                     QVector<QString> &deviceTypes)
 {
@@ -104,8 +244,10 @@ bool TaskDataBase::getDeviceByCodes(int deviceClass, const QVector<QString> &cod
         QSqlQuery query(m_database);
         if (!exec(query, sql, {code}, "getSub2Param"))
             return false;
+        // Found by name once, not again on every row.
+        const int typeColumn = query.record().indexOf(catalogue::kDeviceType);
         while (query.next())
-            ++counts[query.value(catalogue::kDeviceType).toString()];
+            ++counts[query.value(typeColumn).toString()];
     }
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() == codes.size())

@@ -13,6 +13,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <memory>
+
 using namespace KavrinGUIToolkit;
 
 namespace {
@@ -95,7 +97,9 @@ private slots:
     void plainClickReportsTheIndexOnly();
     void pressOnOneIconReleasedOnAnotherIsNoClick();
     void clickedComesBeforeSignalClicked();
+    void treeViewReportsIconsAtTheRight_data();
     void treeViewReportsIconsAtTheRight();
+    void hiddenHeaderTreeViewHasNoToolkitHeader();
 
     void headerSectionTicksTheEnabledCellsOfItsColumn();
     void cellChangesRecountTheHeader_data();
@@ -187,9 +191,18 @@ void TestToolkitViews::clickedComesBeforeSignalClicked()
     QCOMPARE(order, QStringList({QStringLiteral("clicked"), QStringLiteral("icon")}));
 }
 
+void TestToolkitViews::treeViewReportsIconsAtTheRight_data()
+{
+    QTest::addColumn<bool>("hiddenHeader");
+    QTest::newRow("a tree view") << false;
+    QTest::newRow("a tree view whose header is never shown") << true;
+}
+
 void TestToolkitViews::treeViewReportsIconsAtTheRight()
 {
-    CTreeView view;
+    QFETCH(bool, hiddenHeader);
+    const std::unique_ptr<CTreeView> made(hiddenHeader ? new CHiddenHeaderTreeView : new CTreeView);
+    CTreeView &view = *made;
     auto *model = new QStandardItemModel(0, 2, &view);
     auto *name = new QStandardItem(QStringLiteral("Lobby"));
     auto *icons = new QStandardItem;
@@ -220,6 +233,26 @@ void TestToolkitViews::treeViewReportsIconsAtTheRight()
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, iconSlots.at(0).rect.center());
     QCOMPARE(icon.count(), 1);
     QCOMPARE(int(icon.at(0).at(1).value<CItemDataRole>()), int(FirstIconRole));
+}
+
+void TestToolkitViews::hiddenHeaderTreeViewHasNoToolkitHeader()
+{
+    CHiddenHeaderTreeView view;
+    QStandardItemModel *model = makeModel(&view);
+    view.setModel(model);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // Qt's own header, hidden: the rows start right under the frame.
+    QVERIFY(view.header()->isHidden());
+    QVERIFY(!qobject_cast<CHeaderView *>(view.header()));
+    QVERIFY(!view.GetHeaderView());
+    QCOMPARE(view.viewport()->y(), view.frameWidth());
+    // Nothing keeps a header check box in step with its column.
+    view.SetAutoChangeCheckbox(true);
+    QVERIFY(!view.IsAutoChangeCheckbox());
+    model->item(0, 3)->setCheckState(Qt::Unchecked);
+    QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
 void TestToolkitViews::headerSectionTicksTheEnabledCellsOfItsColumn()

@@ -157,6 +157,8 @@ private slots:
     void cleanup();
 
     void opensOnTheCameraTab();
+    void tabKeyWalksTheDialogInFormOrder_data();
+    void tabKeyWalksTheDialogInFormOrder();
     void tabsListTheirClass_data();
     void tabsListTheirClass();
     void aTabNotInFrontIsBuiltWhenFirstChosen_data();
@@ -243,6 +245,46 @@ void TestAddDeviceWidget::opensOnTheCameraTab()
     QCOMPARE(child<QTreeView>(dialog, "pDVRTreeView")->model(), dialog.paramModelOfTab(2));
     QCOMPARE(dialog.paramModelOfTab(1)->item(1)->text(), QStringLiteral("Pan and Tilt"));
     QCOMPARE(dialog.paramModelOfTab(2)->item(0)->text(), QStringLiteral("Inputs"));
+}
+
+void TestAddDeviceWidget::tabKeyWalksTheDialogInFormOrder_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("order");
+    // From the tab bar: the front tab's tree, the keyword row, the list, the
+    // entry fields that take keys (the type field is read-only, the custom
+    // bit-rate fields hidden), the dialog's buttons, and round again.
+    const QStringList keyword{QStringLiteral("edtKeyword"), QStringLiteral("btnReset"),
+                              QStringLiteral("devTreeView"), QStringLiteral("edtRemark"),
+                              QStringLiteral("edtDevCount")};
+    const QStringList buttons{QStringLiteral("CBaseDialogConfirmBtn"),
+                              QStringLiteral("CBaseDialogCancelBtn"),
+                              QStringLiteral("qt_tabwidget_tabbar")};
+    QTest::newRow("the camera tab")
+        << 0
+        << QStringList{QStringLiteral("pIPCTreeView")} + keyword +
+               QStringList{QStringLiteral("combMainStream"), QStringLiteral("combSubStream")} +
+               buttons;
+    QTest::newRow("the DVR tab, without bit rates")
+        << 2 << QStringList{QStringLiteral("pDVRTreeView")} + keyword + buttons;
+}
+
+void TestAddDeviceWidget::tabKeyWalksTheDialogInFormOrder()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, order);
+    AddDeviceWidget dialog(kTask);
+    auto *tabs = child<QTabWidget>(dialog, "pararmTabWidget");
+    tabs->setCurrentIndex(tab);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    for (int step = 0; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, order);
 }
 
 void TestAddDeviceWidget::tabsListTheirClass_data()

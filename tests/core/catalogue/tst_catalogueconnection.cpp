@@ -284,6 +284,12 @@ void TestCatalogueConnection::everyQueryIsFalseWhileClosed_data()
                return count(db.getDeviceListCN(1, out), out);
            })
         << QString() << true;
+    QTest::newRow("getParamTree answers false and leaves the tree")
+        << Probe([](kiv::TaskDataBase &db, const QString &) {
+               QVector<ParamHeading> tree{{QStringLiteral("010000"), QStringLiteral("kept"), {}}};
+               return db.getParamTree(0, tree) ? int(tree.size()) : tree.size() == 1 ? -1 : -2;
+           })
+        << QString() << false;
     QTest::newRow("getNVRInfo answers false") << Probe([](kiv::TaskDataBase &db, const QString &) {
         QList<NvrModel> out;
         return count(db.getNVRInfo(out), out);
@@ -328,6 +334,11 @@ void TestCatalogueConnection::classIndexOutsideTheTableIsFalse_data()
          [](kiv::TaskDataBase &db, int c) {
              QVector<ParamItem> items;
              return db.getSub2Param(c, QStringLiteral("010100"), items);
+         }},
+        {"getParamTree",
+         [](kiv::TaskDataBase &db, int c) {
+             QVector<ParamHeading> tree;
+             return db.getParamTree(c, tree);
          }},
         {"getDeviceByCodes",
          [](kiv::TaskDataBase &db, int c) {

@@ -60,6 +60,8 @@ private slots:
     void solutionsAreCompleteAndNameListedModels();
     void everyQueryAnswersForSomeModel_data();
     void everyQueryAnswersForSomeModel();
+    void wholeParameterTreesAreWhatTheStatementsGive_data();
+    void wholeParameterTreesAreWhatTheStatementsGive();
     void bothCataloguesHoldTheSameCodesAndModels();
     void bothCataloguesListSolutionsInTheSameOrder();
     void parameterCodeTableNamesCatalogueRows_data();
@@ -363,6 +365,24 @@ void TestCatalogueLint::solutionsAreCompleteAndNameListedModels()
 void TestCatalogueLint::everyQueryAnswersForSomeModel_data()
 {
     addCatalogueRows();
+}
+
+void TestCatalogueLint::wholeParameterTreesAreWhatTheStatementsGive_data()
+{
+    addCatalogueRows();
+}
+
+void TestCatalogueLint::wholeParameterTreesAreWhatTheStatementsGive()
+{
+    QFETCH(QString, file);
+    kiv::TaskDataBase &db = catalogue(file);
+    for (int deviceClass = 0; deviceClass < kiv::kDeviceClassCount; ++deviceClass) {
+        QVector<ParamHeading> tree;
+        QVERIFY(db.getParamTree(deviceClass, tree));
+        QVERIFY(!tree.isEmpty());
+        QCOMPARE(CatalogueFixture::treeLines(tree),
+                 CatalogueFixture::treeLinesByStatements(db, deviceClass));
+    }
 }
 
 void TestCatalogueLint::everyQueryAnswersForSomeModel()

@@ -43,6 +43,11 @@ private slots:
     void groupsUnderAHeading();
     void valuesOfAGroup_data();
     void valuesOfAGroup();
+    void wholeTreeOfAClass_data();
+    void wholeTreeOfAClass();
+    void wholeTreeIsWhatTheStatementsGive_data();
+    void wholeTreeIsWhatTheStatementsGive();
+    void wholeTreeReplacesTheCallersTree();
     void modelsCarryingEveryCode_data();
     void modelsCarryingEveryCode();
     void aModelCountsItsMatchingRows_data();
@@ -167,6 +172,104 @@ void TestCatalogueParams::valuesOfAGroup()
     QVector<ParamItem> items;
     QVERIFY(m_db->getSub2Param(deviceClass, group, items));
     QCOMPARE(describe(items), expected);
+}
+
+void TestCatalogueParams::wholeTreeOfAClass_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("deviceClass");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString params = QStringLiteral("params.sql");
+    QTest::newRow("headings and groups by code, values in table order")
+        << params << 0
+        << QStringList{QStringLiteral("010000 Basic"),
+                       QStringLiteral("  010100 Sensor"),
+                       QStringLiteral("    1/2.8 CMOS|1|||010102"),
+                       QStringLiteral("    1/3 CMOS|1|||010101"),
+                       QStringLiteral("  010200 IR Range"),
+                       QStringLiteral("    10~50|3|m|km|010201"),
+                       QStringLiteral("020000 Video"),
+                       QStringLiteral("  020100 Compression"),
+                       QStringLiteral("    H.265|1|||020102"),
+                       QStringLiteral("    H.264|1|||020101"),
+                       QStringLiteral("030000 Basic"),
+                       QStringLiteral("  030100 Power"),
+                       QStringLiteral("    PoE|1|W||030101"),
+                       QStringLiteral("  030200 Weight"),
+                       QStringLiteral("    Heavy|0|kg||030201")};
+    QTest::newRow("the class chooses the table")
+        << params << 2
+        << QStringList{QStringLiteral("010000 Dome Basic"), QStringLiteral("  010100 Zoom"),
+                       QStringLiteral("    20|1|x||010101")};
+    QTest::newRow("an empty table has no tree") << params << 4 << QStringList{};
+    // '_' takes any one character, a letter beyond ASCII among them; ASCII
+    // letters match in either case, others only in their own; the later of
+    // two rows of one heading code names it; a code of four characters
+    // ending in "00" is a group of the heading it starts like, and the
+    // heading rows are values of that group; the row without a code is
+    // nowhere.
+    QTest::newRow("codes matched as the catalogue's LIKE matches them")
+        << QStringLiteral("param-codes.sql") << 0
+        << QStringList{QStringLiteral("0A0000 Optics again"),
+                       QStringLiteral("  0A00 Short"),
+                       QStringLiteral("    Optics|1|||0A0000"),
+                       QStringLiteral("    Optics again|1|||0A0000"),
+                       QStringLiteral("  0a0100 Focus"),
+                       QStringLiteral("    Auto|1|||0A0101"),
+                       QStringLiteral("_10000 Any tens"),
+                       QString::fromUtf8("  É10000 Accents"),
+                       QString::fromUtf8("  É10100 Upper"),
+                       QString::fromUtf8("  é10100 Lower"),
+                       QString::fromUtf8("É10000 Accents"),
+                       QString::fromUtf8("  É10100 Upper")};
+}
+
+void TestCatalogueParams::wholeTreeOfAClass()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, deviceClass);
+    QFETCH(QStringList, expected);
+    const auto db =
+        CatalogueFixture::open(m_folder->path(), {fixture}, 0, QStringLiteral("tree.db"));
+    QVERIFY(db && db->isOpen());
+    QVector<ParamHeading> tree;
+    QVERIFY(db->getParamTree(deviceClass, tree));
+    QCOMPARE(CatalogueFixture::treeLines(tree), expected);
+}
+
+void TestCatalogueParams::wholeTreeIsWhatTheStatementsGive_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("deviceClass");
+    for (const char *fixture : {"params.sql", "param-codes.sql"}) {
+        for (int deviceClass = 0; deviceClass < kiv::kDeviceClassCount; ++deviceClass) {
+            QTest::addRow("%s, class %d", fixture, deviceClass)
+                << QString::fromLatin1(fixture) << deviceClass;
+        }
+    }
+}
+
+void TestCatalogueParams::wholeTreeIsWhatTheStatementsGive()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, deviceClass);
+    const auto db =
+        CatalogueFixture::open(m_folder->path(), {fixture}, 0, QStringLiteral("tree.db"));
+    QVERIFY(db && db->isOpen());
+    QVector<ParamHeading> tree;
+    QVERIFY(db->getParamTree(deviceClass, tree));
+    QCOMPARE(CatalogueFixture::treeLines(tree),
+             CatalogueFixture::treeLinesByStatements(*db, deviceClass));
+}
+
+void TestCatalogueParams::wholeTreeReplacesTheCallersTree()
+{
+    QVector<ParamHeading> tree{{QStringLiteral("990000"), QStringLiteral("stale"), {}}};
+    QVERIFY(m_db->getParamTree(2, tree));
+    QCOMPARE(CatalogueFixture::treeLines(tree),
+             (QStringList{QStringLiteral("010000 Dome Basic"), QStringLiteral("  010100 Zoom"),
+                          QStringLiteral("    20|1|x||010101")}));
 }
 
 void TestCatalogueParams::modelsCarryingEveryCode_data()

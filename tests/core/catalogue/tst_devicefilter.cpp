@@ -25,6 +25,10 @@ private slots:
 
     void filterOnTheDemoCatalogue_data();
     void filterOnTheDemoCatalogue();
+    void filterOverTheClassModelsReadOnce_data();
+    void filterOverTheClassModelsReadOnce();
+    void filterPassesOnlyTheModelsItIsGiven_data();
+    void filterPassesOnlyTheModelsItIsGiven();
     void groupsBeyondTheWorkingListsTakeNoPart();
     void keywordIsPlainTextMatchedAnywhere_data();
     void keywordIsPlainTextMatchedAnywhere();
@@ -134,6 +138,54 @@ void TestDeviceFilter::filterOnTheDemoCatalogue()
     QCOMPARE(DeviceFilter(*m_demo).filter(deviceClass, groups), expected);
 }
 
+void TestDeviceFilter::filterOverTheClassModelsReadOnce_data()
+{
+    filterOnTheDemoCatalogue_data();
+}
+
+void TestDeviceFilter::filterOverTheClassModelsReadOnce()
+{
+    QFETCH(int, deviceClass);
+    QFETCH(Groups, groups);
+    QFETCH(QStringList, expected);
+    const DeviceFilter filter(*m_demo);
+    const QStringList models = filter.classModels(deviceClass);
+    QCOMPARE(filter.filterModels(models, deviceClass, groups), expected);
+    // Read once, the list serves run after run.
+    QCOMPARE(filter.filterModels(models, deviceClass, groups), expected);
+}
+
+void TestDeviceFilter::filterPassesOnlyTheModelsItIsGiven_data()
+{
+    QTest::addColumn<QStringList>("models");
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList some{QStringLiteral("KC-F81"), QStringLiteral("KC-B41"),
+                           QStringLiteral("KC-B41"), QStringLiteral("KC-Z99")};
+    QTest::newRow("without ticks the models given, each once, in ascending order")
+        << some << Groups{} << QString()
+        << QStringList{QStringLiteral("KC-B41"), QStringLiteral("KC-F81"),
+                       QStringLiteral("KC-Z99")};
+    QTest::newRow("a tick passes the models given that carry it")
+        << some << Groups{anyOf({kBullet})} << QString() << QStringList{QStringLiteral("KC-B41")};
+    QTest::newRow("a keyword narrows them")
+        << some << Groups{} << QStringLiteral("F8") << QStringList{QStringLiteral("KC-F81")};
+    QTest::newRow("no models given, none passes")
+        << QStringList{} << Groups{anyOf({kBullet})} << QString() << QStringList{};
+}
+
+void TestDeviceFilter::filterPassesOnlyTheModelsItIsGiven()
+{
+    QFETCH(QStringList, models);
+    QFETCH(Groups, groups);
+    QFETCH(QString, keyword);
+    QFETCH(QStringList, expected);
+    QCOMPARE(DeviceFilter(*m_demo).filterModels(models, kiv::NetworkCamera, groups, keyword),
+             expected);
+}
+
 void TestDeviceFilter::groupsBeyondTheWorkingListsTakeNoPart()
 {
     const DeviceFilter filter(*m_demo);
@@ -183,6 +235,9 @@ void TestDeviceFilter::classListsInCatalogueOrder()
 {
     const DeviceFilter filter(*m_demo);
     QCOMPARE(filter.classList(kiv::NetworkCamera), kCameras);
+    QCOMPARE(filter.classModels(kiv::NetworkCamera), kCameras);
+    QCOMPARE(filter.classList(kiv::NetworkCamera, filter.classModels(kiv::NetworkCamera)),
+             kCameras);
     // The DVRs, then the hybrid NVRs; the NVRs are no DVRs.
     QCOMPARE(filter.classList(kiv::Dvr),
              (QStringList{QStringLiteral("KD-04"), QStringLiteral("KD-08"), QStringLiteral("KD-16"),
@@ -198,6 +253,13 @@ void TestDeviceFilter::dvrListLeavesOutNvrsUntilAFilterRun()
     // DVR-N carries the NVR code.
     const DeviceFilter filter(*m_picking);
     QCOMPARE(filter.classList(kiv::Dvr),
+             (QStringList{QStringLiteral("DVR-A"), QStringLiteral("DVR-B")}));
+    // As the catalogue gives the list, DVR-A stands twice and DVR-N is in
+    // it; the class list from it is the same as read afresh.
+    const QStringList models = filter.classModels(kiv::Dvr);
+    QCOMPARE(models.count(QStringLiteral("DVR-A")), 2);
+    QVERIFY(models.contains(QStringLiteral("DVR-N")));
+    QCOMPARE(filter.classList(kiv::Dvr, models),
              (QStringList{QStringLiteral("DVR-A"), QStringLiteral("DVR-B")}));
     QCOMPARE(
         filter.filter(kiv::Dvr, {}),
@@ -216,6 +278,7 @@ void TestDeviceFilter::closedCatalogueListsNothing()
     QVERIFY(!missing.isOpen());
     const DeviceFilter filter(missing);
     QVERIFY(filter.classList(kiv::NetworkCamera).isEmpty());
+    QVERIFY(filter.classModels(kiv::NetworkCamera).isEmpty());
     QVERIFY(filter.filter(kiv::NetworkCamera, {}).isEmpty());
     QVERIFY(filter.filter(kiv::NetworkCamera, {anyOf({kBullet})}).isEmpty());
 }

@@ -135,4 +135,51 @@ inline std::unique_ptr<kiv::TaskDataBase> open(const QString &folder, const QStr
     return std::make_unique<kiv::TaskDataBase>(folder + dbName, uniqueConnectionName(), language);
 }
 
+/// A parameter row as the tree lines show it: "text|kind|unit|upperUnit|code".
+inline QString paramLine(const ParamItem &item)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(item.text, QString::number(item.kind), item.unit, item.upperUnit, item.code);
+}
+
+/// A class's parameter tree as lines: "code text" for a heading, the same
+/// indented by two for each of its groups, and each group's values by four.
+inline QStringList treeLines(const QVector<ParamHeading> &tree)
+{
+    QStringList lines;
+    for (const ParamHeading &heading : tree) {
+        lines << heading.code + QLatin1Char(' ') + heading.text;
+        for (const ParamGroup &group : heading.groups) {
+            lines << QStringLiteral("  ") + group.code + QLatin1Char(' ') + group.text;
+            for (const ParamItem &value : group.values)
+                lines << QStringLiteral("    ") + paramLine(value);
+        }
+    }
+    return lines;
+}
+
+/// The same lines from the statement per heading and per group that the
+/// tree was read by before it was read whole.
+inline QStringList treeLinesByStatements(kiv::TaskDataBase &db, int deviceClass)
+{
+    QVector<ParamHeading> tree;
+    QMap<QString, QString> headings;
+    if (!db.getMainParam(deviceClass, headings))
+        return {QStringLiteral("the headings could not be read")};
+    for (auto h = headings.cbegin(); h != headings.cend(); ++h) {
+        ParamHeading heading{h.key(), h.value(), {}};
+        QMap<QString, QString> groups;
+        if (!db.getSub1Param(deviceClass, h.key(), groups))
+            return {QStringLiteral("the groups could not be read")};
+        for (auto g = groups.cbegin(); g != groups.cend(); ++g) {
+            ParamGroup group{g.key(), g.value(), {}};
+            if (!db.getSub2Param(deviceClass, g.key(), group.values))
+                return {QStringLiteral("the values could not be read")};
+            heading.groups.append(group);
+        }
+        tree.append(heading);
+    }
+    return treeLines(tree);
+}
+
 } // namespace CatalogueFixture
