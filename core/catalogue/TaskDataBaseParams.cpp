@@ -16,17 +16,6 @@ namespace kiv {
 
 namespace {
 
-ParamItem paramItemFromRow(const QSqlQuery &query)
-{
-    ParamItem item;
-    item.text = query.value(catalogue::kName).toString();
-    item.code = query.value(catalogue::kCode).toString();
-    item.kind = query.value(catalogue::kType).toString().toInt(nullptr, 10);
-    item.unit = query.value(catalogue::kUnit).toString();
-    item.upperUnit = query.value(catalogue::kUpperUnit).toString();
-    return item;
-}
-
 /// The places of a parameter row's columns in a statement's rows, found by
 /// name once: a statement that reads many rows does not look each column up
 /// by name again on every one.
@@ -176,8 +165,9 @@ bool TaskDataBase::getSub2Param(int deviceClass, const QString &groupCode,
     if (!exec(query, groupStatement(table), {pattern, groupCode}, "getSub2Param",
               groupStatementShown(table)))
         return false;
+    const ParamColumns columns(query);
     while (query.next())
-        items.append(paramItemFromRow(query));
+        items.append(paramItemFromRow(query, columns));
     return true;
 }
 
@@ -308,7 +298,7 @@ bool TaskDataBase::getDeviceAllParam(int deviceClass, const QString &deviceType,
                 << QStringLiteral("qeb TaskDataBase::getDeviceAllParam has no row for ") + code;
             continue;
         }
-        const ParamItem item = paramItemFromRow(param);
+        const ParamItem item = paramItemFromRow(param, ParamColumns(param));
 
         const QString groupCode = code.left(code.size() - 2) + QStringLiteral("00");
         if (!lookUp(groupCode, found))
