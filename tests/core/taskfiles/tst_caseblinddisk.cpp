@@ -11,6 +11,7 @@
 // reason; where the variable CI is set it fails instead, since CI walks it.
 #include "CaseBlindDisk.h"
 #include "ProgramFolder.h"
+#include "TaskFolderFiles.h"
 
 #include <TaskDeviceFile.h>
 #include <TaskEntries.h>
@@ -38,51 +39,12 @@ using kiv::TaskEntries;
 
 namespace {
 
-const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n";
-
-QByteArray listOf(const QStringList &names)
-{
-    QByteArray xml = kDeclaration + "<TaskInfoList>\n";
-    for (const QString &name : names)
-        xml += " <Task>\n  <Name>" + name.toUtf8() +
-               "</Name>\n  <Type>0</Type>\n"
-               "  <VideoStandard>0</VideoStandard>\n  <Remark/>\n </Task>\n";
-    return xml + "</TaskInfoList>\n";
-}
-
-// A device file of one device of each (type, count).
-QByteArray devicesOf(std::initializer_list<std::pair<const char *, int>> devices)
-{
-    QByteArray xml = kDeclaration + "<DeviceInfoList>\n";
-    for (const auto &device : devices)
-        xml += " <DeviceInfo>\n  <DeviceType>" + QByteArray(device.first) +
-               "</DeviceType>\n  <Count>" + QByteArray::number(device.second) +
-               "</Count>\n </DeviceInfo>\n";
-    return xml + "</DeviceInfoList>\n";
-}
-
 // Lobby's three devices, and what the steps that only read a task show of
 // them.
 const QByteArray kLobbyDevices = devicesOf({{"KC-B21", 4}, {"KD-5230", 2}, {"KC-100", 1}});
 const QStringList kLobbyShown{QStringLiteral("KC-B21*4"), QStringLiteral("KD-5230*2"),
                               QStringLiteral("KC-100*1")};
 const QByteArray kGateDevices = devicesOf({{"KC-310", 6}});
-
-QByteArray caseRenameRecord(const QByteArray &from, const QByteArray &to)
-{
-    return "varnel-step 1\nkind case-rename\nold " + from + "\nnew " + to + "\n";
-}
-
-QStringList shownDevices(const QString &name)
-{
-    QVector<DeviceRecord> records;
-    if (!TaskDeviceFile::readRecords(name, DeviceParts(), records))
-        return {QStringLiteral("unreadable")};
-    QStringList types;
-    for (const DeviceRecord &record : std::as_const(records))
-        types << record.info.deviceType + QLatin1Char('*') + QString::number(record.info.count);
-    return types;
-}
 
 QStringList storedNames()
 {

@@ -6,6 +6,7 @@
 // of a task (a device file of no task, a copy, another spelling, a file set
 // aside) is kept and named or left alone, never removed.
 #include "ProgramFolder.h"
+#include "TaskFolderFiles.h"
 
 #include <File.h>
 #include <OwnFile.h>
@@ -21,35 +22,6 @@
 
 namespace {
 
-const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n";
-
-// @p text with every character beyond ASCII as a character reference, which
-// reads the same whatever the declared encoding.
-QByteArray asciiOf(const QString &text)
-{
-    QByteArray out;
-    for (const char32_t c : text.toUcs4())
-        out += c < 0x80 ? QByteArray(1, char(c)) : "&#" + QByteArray::number(uint(c)) + ';';
-    return out;
-}
-
-QByteArray listOf(const QStringList &names)
-{
-    QByteArray xml = kDeclaration + "<TaskInfoList>\n";
-    for (const QString &name : names)
-        xml += " <Task>\n  <Name>" + asciiOf(name) +
-               "</Name>\n  <Type>0</Type>\n"
-               "  <VideoStandard>0</VideoStandard>\n  <Remark/>\n </Task>\n";
-    return xml + "</TaskInfoList>\n";
-}
-
-QByteArray devicesOf(const char *type, int count)
-{
-    return kDeclaration + "<DeviceInfoList>\n <DeviceInfo>\n  <DeviceType>" + type +
-           "</DeviceType>\n  <Count>" + QByteArray::number(count) +
-           "</Count>\n </DeviceInfo>\n</DeviceInfoList>\n";
-}
-
 QStringList filesIn(const ProgramFolder &folder)
 {
     return QDir(folder.file(QStringLiteral("Task")))
@@ -59,41 +31,6 @@ QStringList filesIn(const ProgramFolder &folder)
 QString task(const QString &name)
 {
     return QStringLiteral("Task/") + name;
-}
-
-// The records of the steps, as the program writes them.
-QByteArray renameRecord(const QByteArray &from, const QByteArray &to)
-{
-    return "varnel-step 1\nkind rename\nold " + from + "\nnew " + to + "\nmakes " + to + ".xml\n";
-}
-
-// The same, where the disk had no second names and the step made a copy.
-QByteArray renameByCopyRecord(const QByteArray &from, const QByteArray &to)
-{
-    return renameRecord(from, to) + "by copy\n";
-}
-
-QByteArray caseRenameRecord(const QByteArray &from, const QByteArray &to)
-{
-    return "varnel-step 1\nkind case-rename\nold " + from + "\nnew " + to + "\n";
-}
-
-QByteArray deleteRecord(const QByteArray &name)
-{
-    return "varnel-step 1\nkind delete\nold " + name + "\nmakes " + name + ".xml.trash\n";
-}
-
-// The device types of the task's devices as the steps that only read them
-// read them; empty for a task that shows none.
-QStringList shownDevices(const QString &name)
-{
-    QVector<DeviceRecord> records;
-    if (!TaskDeviceFile::readRecords(name, DeviceParts(), records))
-        return {QStringLiteral("unreadable")};
-    QStringList types;
-    for (const DeviceRecord &record : std::as_const(records))
-        types << record.info.deviceType + QLatin1Char('*') + QString::number(record.info.count);
-    return types;
 }
 
 } // namespace
@@ -225,9 +162,9 @@ void TestTaskFolder::leftoversOfCutOffSavesAreRemoved()
     const QByteArray list = listOf({QStringLiteral("Lobby"), QStringLiteral("一期工程")});
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Task.xml"))), list));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Lobby.xml"))),
-                                 devicesOf("KC-B21", 4)));
+                                 devicesOf({{"KC-B21", 4}})));
     // A whole copy, as a save leaves it between writing and renaming.
-    const QByteArray leftover = devicesOf("KC-B21", 5);
+    const QByteArray leftover = devicesOf({{"KC-B21", 5}});
     QString path = folder.file(task(name));
     switch (naming) {
     case Naming::AsGiven:
@@ -259,7 +196,7 @@ void TestTaskFolder::leftoversOfCutOffSavesAreRemoved()
         QCOMPARE(ProgramFolder::readAll(path), leftover);
     QCOMPARE(ProgramFolder::readAll(folder.file(task(QStringLiteral("Task.xml")))), list);
     QCOMPARE(ProgramFolder::readAll(folder.file(task(QStringLiteral("Lobby.xml")))),
-             devicesOf("KC-B21", 4));
+             devicesOf({{"KC-B21", 4}}));
     QCOMPARE(repair.strayDeviceFiles, QStringList());
     QCOMPARE(repair.keptTemporaryFiles, kept ? QStringList{path} : QStringList());
     QCOMPARE(repair.temporariesNotRemoved, QStringList());
@@ -273,7 +210,7 @@ void TestTaskFolder::aSaveCutOffBeforeItsRenameLeavesWhatTheStartRemoves()
     // ends there.
     ProgramFolder folder;
     const QByteArray list = listOf({QStringLiteral("Lobby")});
-    const QByteArray devices = devicesOf("KC-B21", 4);
+    const QByteArray devices = devicesOf({{"KC-B21", 4}});
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Task.xml"))), list));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Lobby.xml"))), devices));
     const pid_t child = ::fork();
@@ -281,7 +218,7 @@ void TestTaskFolder::aSaveCutOffBeforeItsRenameLeavesWhatTheStartRemoves()
     if (child == 0) {
         KavrinGUIToolkit::SetBeforeRenameForTests([](const char *) { ::_exit(0); });
         KavrinGUIToolkit::SaveWholeFile(folder.file(task(QStringLiteral("Lobby.xml"))),
-                                        devicesOf("KC-B21", 5));
+                                        devicesOf({{"KC-B21", 5}}));
         ::_exit(1);
     }
     int status = 0;
@@ -293,7 +230,7 @@ void TestTaskFolder::aSaveCutOffBeforeItsRenameLeavesWhatTheStartRemoves()
     QCOMPARE(files.size(), 3);
     const QString temporary = folder.file(task(files.first()));
     QVERIFY2(KavrinGUIToolkit::IsSaveTemporaryName(files.first()), qPrintable(files.first()));
-    QCOMPARE(ProgramFolder::readAll(temporary), devicesOf("KC-B21", 5));
+    QCOMPARE(ProgramFolder::readAll(temporary), devicesOf({{"KC-B21", 5}}));
 
     const TaskFolderRepair repair = TaskFolder::open();
     QCOMPARE(repair.temporariesRemoved, 1);
@@ -320,12 +257,12 @@ void TestTaskFolder::aLeftoverThatCannotBeRemovedIsNamed()
                                  listOf({QStringLiteral("Lobby")})));
     const QString taskFolder = folder.file(QStringLiteral("Task"));
     const QString save = ProgramFolder::writeNamedByInode(
-        taskFolder, QStringLiteral(".varnel-save-"), devicesOf("KC-B21", 5));
+        taskFolder, QStringLiteral(".varnel-save-"), devicesOf({{"KC-B21", 5}}));
     const QString probe = ProgramFolder::writeNamedByInode(
         taskFolder, QStringLiteral(".write-probe-"), QByteArray(4096, '\n'));
     QVERIFY(!save.isEmpty() && !probe.isEmpty());
     const QString copy = folder.file(task(QStringLiteral(".varnel-save-AbCdEf")));
-    QVERIFY(ProgramFolder::write(copy, devicesOf("KC-B21", 5)));
+    QVERIFY(ProgramFolder::write(copy, devicesOf({{"KC-B21", 5}})));
     const QMap<QString, QByteArray> before = ProgramFolder::snapshot(folder.root());
 
     // As a folder the process may not change refuses them.
@@ -450,8 +387,8 @@ void TestTaskFolder::aRecordedStepEndsAsTheListSays()
     QFETCH(int, finished);
     QFETCH(int, undone);
     ProgramFolder folder;
-    const QByteArray devices = devicesOf("KC-B21", 4);
-    const QByteArray gateDevices = devicesOf("KD-5230", 2);
+    const QByteArray devices = devicesOf({{"KC-B21", 4}});
+    const QByteArray gateDevices = devicesOf({{"KD-5230", 2}});
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Task.xml"))),
                                  listOf(QStringList{QStringLiteral("Gate")} + listed)));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Gate.xml"))), gateDevices));
@@ -530,9 +467,9 @@ void TestTaskFolder::aRecordThatCannotBeTakenIsLeftAlone()
     if (!list.isEmpty())
         QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Task.xml"))), list));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Gate.xml"))),
-                                 devicesOf("KD-5230", 2)));
+                                 devicesOf({{"KD-5230", 2}})));
     const QString lobby = folder.file(task(QStringLiteral("Lobby.xml")));
-    QVERIFY(ProgramFolder::write(lobby, devicesOf("KC-B21", 4)));
+    QVERIFY(ProgramFolder::write(lobby, devicesOf({{"KC-B21", 4}})));
     QCOMPARE(::link(QFile::encodeName(lobby).constData(),
                     QFile::encodeName(folder.file(task(QStringLiteral("Hall.xml")))).constData()),
              0);
@@ -578,11 +515,11 @@ void TestTaskFolder::withoutARecordNoFileOfATaskIsRemoved()
     QFETCH(bool, lobbyHasAFile);
     QFETCH(QStringList, listed);
     ProgramFolder folder;
-    const QByteArray devices = devicesOf("KC-B21", 4);
+    const QByteArray devices = devicesOf({{"KC-B21", 4}});
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Task.xml"))),
                                  listOf(QStringList{QStringLiteral("Gate")} + listed)));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Gate.xml"))),
-                                 devicesOf("KD-5230", 2)));
+                                 devicesOf({{"KD-5230", 2}})));
     const QString lobby = folder.file(task(QStringLiteral("Lobby.xml")));
     const QString file = folder.file(task(name));
     if (lobbyHasAFile)
@@ -613,12 +550,12 @@ void TestTaskFolder::aDeviceFileOfNoTaskIsKeptAndNamed()
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Lobby.xml"))),
                                  kDeclaration + "<DeviceInfoList/>\n"));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Hall.xml"))),
-                                 devicesOf("KC-B21", 4)));
+                                 devicesOf({{"KC-B21", 4}})));
     // A device file that is damaged belongs to no task all the same.
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Yard.xml"))), "<DeviceInf"));
     // A trash of a listed task that kept its own device file.
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Lobby.xml.trash"))),
-                                 devicesOf("KC-100", 1)));
+                                 devicesOf({{"KC-100", 1}})));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("notes.txt"))), "cables\n"));
     const QStringList before = filesIn(folder);
 
@@ -629,7 +566,7 @@ void TestTaskFolder::aDeviceFileOfNoTaskIsKeptAndNamed()
                           folder.file(task(QStringLiteral("Yard.xml")))}));
     QCOMPARE(filesIn(folder), before);
     QCOMPARE(ProgramFolder::readAll(folder.file(task(QStringLiteral("Hall.xml")))),
-             devicesOf("KC-B21", 4));
+             devicesOf({{"KC-B21", 4}}));
 }
 
 namespace {
@@ -698,12 +635,12 @@ void TestTaskFolder::aDeviceFileUnderAnotherSpellingOfAListedName()
     ProgramFolder folder;
     const QString lobby = folder.file(task(QStringLiteral("Lobby.xml")));
     const QString upper = folder.file(task(QStringLiteral("LOBBY.xml")));
-    const QByteArray devices = devicesOf("KC-B21", 4);
+    const QByteArray devices = devicesOf({{"KC-B21", 4}});
     const QString gate = folder.file(task(QStringLiteral("Gate.xml")));
     const QByteArray gateDevices = oldSpelling == OldSpelling::TheSameFileAsGatesBytes ||
                                            oldSpelling == OldSpelling::TheOnlyFileAsGatesBytes
                                        ? devices
-                                       : devicesOf("KD-5230", 2);
+                                       : devicesOf({{"KD-5230", 2}});
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Task.xml"))),
                                  listOf({QStringLiteral("Gate"), QStringLiteral("LOBBY")})));
     QVERIFY(ProgramFolder::write(gate, gateDevices));
@@ -724,7 +661,7 @@ void TestTaskFolder::aDeviceFileUnderAnotherSpellingOfAListedName()
         break;
     case OldSpelling::AnotherFile:
         QVERIFY(ProgramFolder::write(upper, devices));
-        QVERIFY(ProgramFolder::write(lobby, devicesOf("KC-100", 1)));
+        QVERIFY(ProgramFolder::write(lobby, devicesOf({{"KC-100", 1}})));
         break;
     case OldSpelling::AnotherTasksSecondName:
         QCOMPARE(::link(QFile::encodeName(gate).constData(), QFile::encodeName(lobby).constData()),
@@ -752,11 +689,11 @@ void TestTaskFolder::aListThatCannotBeReadLeavesEveryDeviceFile()
     const QByteArray damaged = listOf({QStringLiteral("Lobby")}).left(60);
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Task.xml"))), damaged));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Lobby.xml"))),
-                                 devicesOf("KC-B21", 4)));
+                                 devicesOf({{"KC-B21", 4}})));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Hall.xml"))),
-                                 devicesOf("KC-B21", 4)));
+                                 devicesOf({{"KC-B21", 4}})));
     QVERIFY(ProgramFolder::write(folder.file(task(QStringLiteral("Gate.xml.trash"))),
-                                 devicesOf("KC-100", 1)));
+                                 devicesOf({{"KC-100", 1}})));
     QVERIFY(!ProgramFolder::writeNamedByInode(folder.file(QStringLiteral("Task")),
                                               QStringLiteral(".varnel-save-"),
                                               listOf({QStringLiteral("Lobby")}))
