@@ -12,11 +12,11 @@
 
 #include "AppCatalogue.h"
 #include "FailingSaves.h"
+#include "GuiSteps.h"
 #include "ProgramFolder.h"
 #include "ProgramInChild.h"
 
 #include <ItemDataRole.h>
-#include <PixmapDelegate.h>
 #include <TaskDeviceFile.h>
 #include <TaskListFile.h>
 #include <TreeView.h>
@@ -82,19 +82,9 @@ QStringList shownMessages()
 // put where the click lands (the pane places panels by it).
 void clickIcon(DeviceListWidget *list, int row, int column, int role)
 {
-    KavrinGUIToolkit::CTreeView *view = list->view();
-    const QModelIndex index = list->model()->index(row, column);
-    view->scrollTo(index);
-    auto *delegate = qobject_cast<KavrinGUIToolkit::CPixmapDelegate *>(view->itemDelegate());
-    QVERIFY(delegate);
-    QPoint at;
-    for (const auto &slot : delegate->IconSlots(view->visualRect(index), index)) {
-        if (slot.role == role)
-            at = slot.rect.center();
-    }
-    QVERIFY2(!at.isNull(), "no such icon");
-    QCursor::setPos(view->viewport()->mapToGlobal(at));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY2(gui::clickIcon(list->view(), list->model()->index(row, column),
+                            KavrinGUIToolkit::CItemDataRole(role)),
+             "no such icon");
 }
 
 // Shows @p list, a size at which every row and icon is on screen, with the

@@ -17,10 +17,10 @@
 #include <Varnel.h>
 
 #include "AppCatalogue.h"
+#include "GuiSteps.h"
 #include "ProgramFolder.h"
 
 #include <ItemDataRole.h>
-#include <PixmapDelegate.h>
 #include <TaskDeviceFile.h>
 #include <TaskListFile.h>
 #include <TreeView.h>
@@ -114,19 +114,9 @@ DeviceInfo stored(int device)
 
 void clickIcon(DeviceListWidget *list, int row, int column, int role)
 {
-    KavrinGUIToolkit::CTreeView *view = list->view();
-    const QModelIndex index = list->model()->index(row, column);
-    view->scrollTo(index);
-    auto *delegate = qobject_cast<KavrinGUIToolkit::CPixmapDelegate *>(view->itemDelegate());
-    QVERIFY(delegate);
-    QPoint at;
-    for (const auto &slot : delegate->IconSlots(view->visualRect(index), index)) {
-        if (slot.role == role)
-            at = slot.rect.center();
-    }
-    QVERIFY2(!at.isNull(), "no such icon");
-    QCursor::setPos(view->viewport()->mapToGlobal(at));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY2(gui::clickIcon(list->view(), list->model()->index(row, column),
+                            KavrinGUIToolkit::CItemDataRole(role)),
+             "no such icon");
 }
 
 // Types @p text over a cell's text in its editor and confirms it with Enter,

@@ -11,9 +11,9 @@
 #include <Varnel.h>
 
 #include "AppCatalogue.h"
+#include "GuiSteps.h"
 #include "RecordPlanFixture.h"
 
-#include <PixmapDelegate.h>
 #include <TaskListFile.h>
 #include <TreeView.h>
 
@@ -63,19 +63,9 @@ int storageEnable(const QString &task)
 // put where the click lands (the pane places its panels by it).
 void clickIcon(DeviceListWidget *list, int row, int column, int role)
 {
-    KavrinGUIToolkit::CTreeView *view = list->view();
-    const QModelIndex index = list->model()->index(row, column);
-    view->scrollTo(index);
-    auto *delegate = qobject_cast<KavrinGUIToolkit::CPixmapDelegate *>(view->itemDelegate());
-    QVERIFY(delegate);
-    QPoint at;
-    for (const auto &slot : delegate->IconSlots(view->visualRect(index), index)) {
-        if (slot.role == role)
-            at = slot.rect.center();
-    }
-    QVERIFY2(!at.isNull(), "no such icon");
-    QCursor::setPos(view->viewport()->mapToGlobal(at));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY2(gui::clickIcon(list->view(), list->model()->index(row, column),
+                            KavrinGUIToolkit::CItemDataRole(role)),
+             "no such icon");
 }
 
 void clickRecordIcon(DeviceListWidget *list, int row)
